@@ -1,0 +1,68 @@
+#include "engine/content/schema.h"
+
+#include <fmt/format.h>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <map>
+
+namespace engine {
+namespace {
+
+std::map<std::string, TypeInfo, std::less<>>& component_types() {
+    static std::map<std::string, TypeInfo, std::less<>> types;
+    return types;
+}
+
+} // namespace
+
+void TypeInfo::read_field(void* owner, const Data& entry, const Scope& scope) const {
+    for (const Field& field : fields)
+        if (field.name == entry.key) return field.read(owner, entry, scope);
+    entry.fail(fmt::format("{} has no field \"{}\"", name, entry.key));
+}
+
+void TypeInfo::copy_fields(const void* from, void* to, const Copies& copies) const {
+    for (const Field& field : fields) field.copy(from, to, copies);
+}
+
+void TypeInfo::add_field(Field field) {
+    fields.push_back(std::move(field));
+}
+
+void TypeInfo::add_operation(Operation operation) {
+    operations.push_back(std::move(operation));
+}
+
+std::string plain_type_name(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    const std::string name = readable ? readable.get() : type.name();
+    return name.substr(name.rfind(':') + 1);
+}
+
+int read_choice(const Data& data, const std::vector<std::string_view>& choices) {
+    const auto found = std::find(choices.begin(), choices.end(), data.text());
+    if (found == choices.end()) data.fail(fmt::format("expected one of: {}", fmt::join(choices, ", ")));
+    return static_cast<int>(found - choices.begin());
+}
+
+bool registry::add(TypeInfo info) {
+    const std::string name = info.name;
+    if (!component_types().emplace(name, std::move(info)).second) throw Error("two components are called " + name);
+    return true;
+}
+
+const TypeInfo* registry::find(std::string_view name) {
+    const auto found = component_types().find(name);
+    return found == component_types().end() ? nullptr : &found->second;
+}
+
+const TypeInfo& registry::of(const Component& component) {
+    for (const auto& [name, info] : component_types())
+        if (*info.type == typeid(component)) return info;
+    throw Error(plain_type_name(typeid(component)) + " is not a registered component");
+}
+
+} // namespace engine

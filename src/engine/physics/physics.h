@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/base/service.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+class Collider;
+
+/// A miss has no collider, the point (0, 0) and distance 0.
+struct RayHit {
+    Ref<Collider> collider;
+    Vec2 point;
+    float distance = 0;
+};
+
+/// The nearest solid collider that is not part of a vehicle.
+RayHit cast_ray(Vec2 origin, Vec2 direction, float max_distance);
+
+class Physics : public Service<Physics> {
+public:
+    Physics();
+    ~Physics();
+
+    /// Runs the steps that `seconds` of game time make due, each with its fixed updates before it and its trigger
+    /// events after it, and leaves the objects between their last two poses.
+    void advance(double seconds);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+/// One POST of a URL-encoded form. Nothing about it blocks, not even dropping it half way. Certificates are checked,
+/// and its time and the size of its reply are bounded.
+class FormPost {
+public:
+    using Form = std::vector<std::pair<std::string, std::string>>;
+
+    FormPost(const std::string& url, const Form& form);
+    ~FormPost();
+
+    /// Moves the transfer on, and tells whether it has ended. Call it once a frame.
+    bool poll();
+    /// Empty unless the transfer failed or the server answered with an error status.
+    const std::string& error() const;
+    const std::string& reply() const;
+
+private:
+    struct Transfer;
+    std::unique_ptr<Transfer> transfer_;
+};
+
+} // namespace engine

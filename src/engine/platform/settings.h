@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The stored settings. Reads come from memory, and a key read as another type gives the fallback. Changes reach the
+/// disk at the end of the frame, all or none, while a `SettingsFile` is open.
+namespace engine::settings {
+
+int get_int(std::string_view key, int fallback = 0);
+float get_float(std::string_view key, float fallback = 0);
+std::string get_string(std::string_view key, std::string_view fallback = "");
+
+void set_int(std::string_view key, int value);
+void set_float(std::string_view key, float value);
+void set_string(std::string_view key, std::string_view value);
+
+bool has(std::string_view key);
+void erase(std::string_view key);
+void erase_all();
+
+/// The value of any type as text, or nothing for a missing key.
+std::string as_text(std::string_view key);
+
+} // namespace engine::settings

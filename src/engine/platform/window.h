@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/platform/input_event.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    /// Only a graphics context, which needs no display.
+    bool offscreen = false;
+};
+
+/// The window and its OpenGL ES 2 context, which is current for as long as the window lives.
+class Window {
+public:
+    /// Raises an `Error` that says so when there is no display.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+
+    /// What happened since the last call. While the window is minimised this sleeps until something does.
+    std::vector<InputEvent> poll();
+    void present();
+
+    /// In pixels, also on a high-density display.
+    Vec2 size() const;
+    bool is_minimized() const;
+    bool is_close_requested() const;
+    void set_mode(int width, int height, bool fullscreen);
+    /// `rgba` is a square picture, top row first.
+    void set_icon(std::span<const std::uint8_t> rgba, int side);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace engine

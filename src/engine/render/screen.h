@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/base/service.h"
+#include "engine/render/pixmap.h"
+
+#include <functional>
+
+namespace engine {
+
+/// The area that the game is shown on.
+class Screen : public Service<Screen> {
+public:
+    /// The UI is laid out for this size, and scaled so that all of it fits.
+    static constexpr Vec2 layout_size{1920, 1080};
+    static constexpr int highest_quality = 5;
+
+    /// In pixels.
+    Vec2 size = layout_size;
+    /// From 0 up. Lower levels throw fewer particles.
+    int quality = highest_quality;
+
+    /// Pixels per layout unit.
+    float layout_scale() const { return std::min(size.x / layout_size.x, size.y / layout_size.y); }
+
+    /// Draws the scene as it stands. Raises an `Error` when that is not possible.
+    std::function<Pixmap()> capture;
+    /// Asks for another size of the window, or for the whole display.
+    std::function<void(int width, int height, bool fullscreen)> set_resolution;
+};
+
+inline Vec2 screen_size() {
+    return Screen::get().size;
+}
+
+} // namespace engine

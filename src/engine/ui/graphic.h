@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/content/schema.h"
+
+namespace engine {
+
+class Painter;
+
+/// Where a UI object is drawn.
+struct Placement {
+    /// From the object's space to screen pixels.
+    Affine transform;
+    Rect rect;
+    /// Pixels per unit to rasterise for. It ignores shrinking, which is mostly animation.
+    float density = 1;
+};
+
+/// What a UI object shows in its rectangle. It takes no touches: see `Control`.
+class Graphic : public Component {
+public:
+    Color color;
+
+    template <class T>
+    static void describe(Schema<T>& schema) {
+        schema.field("color", &Graphic::color);
+    }
+
+    virtual void draw(Painter& painter, const Placement& place) = 0;
+};
+
+/// Draws its object's graphic once more beneath it, moved by `distance`. On a text, distances are those for a font
+/// size of 48 and grow with it.
+class Shadow : public Component {
+public:
+    Color color{0, 0, 0, 0.5f};
+    Vec2 distance{1, -1};
+
+    template <class T>
+    static void describe(Schema<T>& schema) {
+        schema.field("color", &Shadow::color);
+        schema.field("distance", &Shadow::distance);
+    }
+};
+
+/// A shadow on every side. On a text it is a round stroke, a twelfth of the font size wide for a distance of 1.
+class Outline final : public Shadow {};
+
+/// The running effects on one object; each may be null.
+struct GraphicEffects {
+    const Shadow* shadow = nullptr;
+    const Outline* outline = nullptr;
+
+    explicit GraphicEffects(const Object& object);
+};
+
+} // namespace engine
