@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/game.h"
+#include "engine/platform/ads.h"
+#include "engine/render/sprite.h"
+
+namespace game {
+
+/// The daily gift's double button and its rewarded video.
+class gift_GUI final : public Component {
+public:
+    static inline Ref<gift_GUI> user;
+
+    bool isDouble = false;
+    bool isOpenGift_GUI = false;
+    Sprite darkDobSpr;
+    Sprite ligDobSpr;
+    Ref<Image> DobBut;
+    /// The cells' claim buttons.
+    std::vector<Ref<Button>> chechInButs;
+    bool isLoaded = false;
+    Ad rewardedVideoAd;
+
+    static void describe(Schema<gift_GUI>& schema);
+
+    /// What a gift's gold or coins are multiplied by: 2 while the popup is open with the double on, else 1.
+    static int reward_factor();
+
+    void OnDubleBut();
+    void LoadRewardedVideo();
+    void ShowRewardedVideo();
+    /// Claims the gift that is on offer, if there is one.
+    void CheckIn();
+    void SetLightDobSpr();
+    /// Whether every ancestor of `target` is active.
+    static bool isAct(const Object& target);
+
+private:
+    void on_enable() override;
+    void on_disable() override;
+    void update() override;
+    Ref<Button> offered_claim_button() const;
+};
+
+/// On a claim button: lights the double button when it comes into sight.
+class get_btn final : public Component {
+private:
+    void on_enable() override;
+};
+
+} // namespace game
