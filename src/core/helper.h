@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace game {
+
+/// Small utilities that the whole game shares.
+struct helper {
+    /// The last result of `random_not_duplicate`, whoever asked.
+    static inline int last_random = 0;
+
+    /// "9999", "12.3K", "4.5M" and so on through B, T and aa to zz; "error" beyond that.
+    static std::string format_short_money(double num, int amount_decimal = 1);
+
+    /// From `min` to `max`, with `min` twice as likely as each of the others.
+    static int random(int min, int max);
+    /// The same, but never `last_random`, unless the range holds nothing else.
+    static int random_not_duplicate(int min, int max);
+
+    /// The first direct child of that name, or none.
+    static Ref<Object> get_child(Ref<Object> parent, std::string_view child_name);
+    static Ref<Object> get_child_contains(Ref<Object> parent, std::string_view child_name);
+    /// The object of the scene's own canvas. Raises an `Error` when there is no canvas.
+    static Ref<Object> GUI();
+
+    /// Raises an `Error` unless it reads "#RRGGBB" or "#RRGGBBAA".
+    static Color color_from_hex(std::string_view hex_color);
+    static Color clone_color(Color source) { return source; }
+    /// Makes the object's image or text opaque, and its first two shadow effects.
+    static void reset_full_alpha(Ref<Object> go);
+
+    static std::string encode64(std::string_view inputText);
+    /// Raises an `Error` for a text that is not Base64.
+    static std::string decode64(std::string_view encodedText);
+    /// Title case. A word in capitals stays as it is.
+    static std::string Capitalize(std::string_view str);
+
+    /// Written only when `is_editor`.
+    static void LOG_EDITOR(std::string_view line);
+    /// The game was started for a developer.
+    static bool is_editor();
+    static bool is_android() { return true; }
+    static bool is_ios() { return false; }
+
+    static Vec3 set_vector3_x(Vec3 v3, float x_new) { return {x_new, v3.y, v3.z}; }
+    static Vec3 set_vector3_y(Vec3 v3, float y_new) { return {v3.x, y_new, v3.z}; }
+};
+
+} // namespace game
