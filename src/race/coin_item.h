@@ -18,7 +18,7 @@ public:
 
     TYPE type = TYPE::LINE_VERTICAL;
     float distance_Y_vs_ground = DISTANCE_Y_VS_GROUND_DEFAULT;
-    /// None of them can be collected before all have settled.
+    /// The coins that it waits for: none can be collected before all have settled. Empty from then on.
     Group list_items_in_group;
 
     /// Lays a group of a random shape from `GM`'s pool.

@@ -2,6 +2,8 @@
 
 #include "core/game.h"
 
+#include <array>
+
 namespace game {
 
 class coin_item;
@@ -75,6 +77,7 @@ public:
     /// The crash ending, to be run on this component with `isDead` set. The ad hand-off then calls `Dead_work`.
     Routine Dead();
     void StartDead();
+    /// Does nothing in a race that has had no crash: the call may be a late one, meant for the race before.
     void Dead_work();
     /// The ending of an empty tank, to be run with `fuelFinished` set.
     Routine DeadFuel();
@@ -103,6 +106,8 @@ private:
     static void init_start_point();
     void init_finish_flag();
     Routine set_goal();
+    int goal_stars() const;
+    std::array<Ref<Object>, most_stars> flags() const;
     float car_x() const;
     void show_distance();
     void speed_calculate_beat();
@@ -122,9 +127,11 @@ private:
     void spawn_beat();
     bool is_need_spawn(float last_x) const;
 
-    static inline Ref<Object> goal_effect;
     static inline float last_time_full = 0;
 
+    /// The map's stars when the race began.
+    int stars_earned = 0;
+    Ref<Object> goal_effect;
     Ref<Text> DistanceTXT;
     Ref<gauge> gauge_fuel;
     Ref<gauge> gauge_speed;

@@ -6,6 +6,10 @@ namespace game {
 struct racing_controller {
     static void Home();
     static void Replay();
+
+    /// The same two, for a caller that logs an event of its own.
+    static void leave_for_home();
+    static void restart();
 };
 
 } // namespace game
