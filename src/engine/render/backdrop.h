@@ -5,8 +5,8 @@
 
 namespace engine {
 
-/// A strip of scenery across the whole view, in layout units whatever the zoom. It scrolls as slowly as its object is
-/// deep, repeating sideways.
+/// A strip of scenery across the whole view, in layout units whatever the zoom. It scrolls as slowly as its object lies
+/// deep behind z = 0, repeating sideways. At a depth of 200 it moves a tenth as fast as a road 20 units away.
 class Backdrop final : public Drawable {
 public:
     Sprite sprite;

@@ -14,6 +14,11 @@ struct Projection {
     Vec2 scale_at(float z) const { return focal / (z - eye.z); }
     bool sees(float z) const { return z - eye.z > 0.1f; }
     Vec2 to_screen(Vec3 world) const { return screen / 2 + (world - eye).xy() * scale_at(world.z); }
+    /// From a space in the world to screen pixels, as seen at the depth of its origin.
+    Affine to_screen(const Affine& world) const {
+        const Vec2 scale = scale_at(world.origin.z);
+        return {world.x_axis.xy() * scale, world.y_axis.xy() * scale, {}, to_screen(world.origin)};
+    }
     /// The part of the plane at `z` that is on the screen.
     Rect view_at(float z) const { return Rect::around(eye.xy(), screen / scale_at(z)); }
 };

@@ -28,6 +28,9 @@ private:
     void on_disable() override;
 };
 
+/// Paints the main camera's sky and everything that it sees.
+void paint_world(Painter& painter);
+
 /// Draws a line in the world for this frame only, in the developer's view.
 void draw_debug_line(Vec3 from, Vec3 to);
 

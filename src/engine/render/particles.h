@@ -48,7 +48,7 @@ private:
 
     void start() override;
     void late_update() override;
-    void emit(const Affine& place, Vec2 own_velocity, float age);
+    void emit(const Affine& place, Vec2 own_velocity, float head_start);
     void age(Particle& particle, float seconds) const;
 
     std::vector<Particle> particles_;

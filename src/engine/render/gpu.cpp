@@ -1,0 +1,159 @@
+#include "engine/render/gpu.h"
+
+#include "engine/base/error.h"
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+namespace {
+
+enum Attribute : GLuint { position_attribute, uv_attribute, color_attribute };
+
+constexpr const char* vertex_source = R"(
+    uniform vec2 screen;
+    attribute vec2 position;
+    attribute vec2 uv;
+    attribute vec4 color;
+    varying vec2 v_uv;
+    varying vec4 v_color;
+    void main() {
+        gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
+        v_uv = uv;
+        v_color = color;
+    })";
+
+constexpr const char* plain_source = R"(
+    precision highp float;
+    varying vec4 v_color;
+    void main() { gl_FragColor = v_color; })";
+
+constexpr const char* textured_source = R"(
+    precision highp float;
+    uniform highp sampler2D picture;
+    varying vec2 v_uv;
+    varying vec4 v_color;
+    void main() { gl_FragColor = texture2D(picture, v_uv) * v_color; })";
+
+void attach_shader(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint link_program(const char* fragment_source) {
+    const GLuint program = glCreateProgram();
+    attach_shader(program, GL_VERTEX_SHADER, vertex_source);
+    attach_shader(program, GL_FRAGMENT_SHADER, fragment_source);
+    glBindAttribLocation(program, position_attribute, "position");
+    glBindAttribLocation(program, uv_attribute, "uv");
+    glBindAttribLocation(program, color_attribute, "color");
+    glLinkProgram(program);
+
+    GLint is_linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &is_linked);
+    if (!is_linked) throw Error("the graphics driver refused the game's shaders");
+    return program;
+}
+
+void bind_vertices(const std::vector<DrawList::Vertex>& vertices) {
+    constexpr GLsizei stride = sizeof(DrawList::Vertex);
+    const DrawList::Vertex& first = vertices.front();
+    glVertexAttribPointer(position_attribute, 2, GL_FLOAT, GL_FALSE, stride, &first.position);
+    glVertexAttribPointer(uv_attribute, 2, GL_FLOAT, GL_FALSE, stride, &first.uv);
+    glVertexAttribPointer(color_attribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, &first.color);
+    for (const GLuint attribute : {position_attribute, uv_attribute, color_attribute})
+        glEnableVertexAttribArray(attribute);
+}
+
+void set_capability(GLenum capability, bool is_on) {
+    is_on ? glEnable(capability) : glDisable(capability);
+}
+
+void set_clip(const Rect& clip, Vec2 screen) {
+    set_capability(GL_SCISSOR_TEST, clip != Rect{{}, screen});
+    const auto pixel = [](float coordinate) { return static_cast<GLint>(std::lround(coordinate)); };
+    glScissor(pixel(clip.min.x), pixel(clip.min.y), pixel(clip.max.x) - pixel(clip.min.x),
+              pixel(clip.max.y) - pixel(clip.min.y));
+}
+
+/// From the order in which OpenGL reads rows, bottom first, to an opaque picture.
+void turn_upright(Pixmap& pixels) {
+    for (int y = 0; y < pixels.height / 2; ++y)
+        std::swap_ranges(pixels.at(0, y), pixels.at(0, y + 1), pixels.at(0, pixels.height - 1 - y));
+    for (std::size_t alpha = 3; alpha < pixels.rgba.size(); alpha += 4) pixels.rgba[alpha] = 255;
+}
+
+} // namespace
+
+Texture::Texture(const Pixmap& pixels, bool repeats) {
+    glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.rgba.data());
+}
+
+Texture::~Texture() {
+    glDeleteTextures(1, &id_);
+}
+
+void Texture::write(int x, int y, const Pixmap& pixels) {
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+}
+
+Gpu::Gpu() : plain_program_(link_program(plain_source)), textured_program_(link_program(textured_source)) {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+Gpu::~Gpu() {
+    glDeleteProgram(plain_program_);
+    glDeleteProgram(textured_program_);
+}
+
+void Gpu::draw(const DrawList& list, Vec2 screen) {
+    if (list.vertices.empty()) return;
+    glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
+    for (const GLuint program : {plain_program_, textured_program_}) {
+        glUseProgram(program);
+        glUniform2f(glGetUniformLocation(program, "screen"), screen.x, screen.y);
+    }
+    bind_vertices(list.vertices);
+
+    for (const auto& [state, first, count] : list.batches) {
+        glUseProgram(state.texture ? textured_program_ : plain_program_);
+        if (state.texture) glBindTexture(GL_TEXTURE_2D, state.texture->id_);
+        set_capability(GL_BLEND, state.is_blended);
+        set_clip(state.clip, screen);
+        glDrawArrays(GL_TRIANGLES, first, count);
+    }
+}
+
+Pixmap Gpu::capture(const DrawList& list, Vec2 screen) {
+    Pixmap pixels(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    const Texture target(pixels, false);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.id_, 0);
+
+    const bool is_usable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (is_usable) {
+        draw(list, screen);
+        glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    if (!is_usable) throw Error("the screen cannot be captured");
+
+    turn_upright(pixels);
+    return pixels;
+}
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text_layout.h"
+
+#include <span>
+
+namespace engine {
+
+class GlyphAtlas;
+class RasterCache;
+struct Raster;
+
+/// Turns what is to be shown into a `DrawList`, from back to front. A `transform` leads to screen pixels with y up.
+class Painter {
+public:
+    struct Vertex {
+        Vec2 position;
+        /// Fractions of the picture from its lower left corner.
+        Vec2 uv;
+        Color color;
+    };
+    struct TextStyle {
+        /// Where each line's spare width goes: 0 aligns left, 1 right.
+        float alignment = 0.5f;
+        /// Pixels per unit to rasterise for.
+        float density = 1;
+        /// In font sizes.
+        float stroke = 0;
+        Color color;
+    };
+
+    static constexpr Rect whole{{0, 0}, {1, 1}};
+
+    Painter(DrawList& list, RasterCache& rasters, GlyphAtlas& glyphs, Vec2 screen);
+
+    const Rect& clip() const { return clip_; }
+    void set_clip(const Rect& clip) { clip_ = clip; }
+
+    /// The sprite at about `pixels` in size. Null when it is not ready, and the frame will be painted again.
+    const Raster* raster(const Sprite& sprite, Vec2 pixels, bool repeats = false);
+
+    void fill(const Affine& transform, const Rect& area, Color color) { fill(transform, area, color, color); }
+    void fill(const Affine& transform, const Rect& area, Color bottom, Color top);
+    /// Shows the `part` of a picture, given in fractions of it, in `area`.
+    void picture(const Raster& raster, const Affine& transform, const Rect& area, Color color, const Rect& part = whole);
+    /// In screen pixels, and in plain colour when `raster` is null.
+    void triangles(const Raster* raster, std::span<const Vertex> vertices);
+    void text(const TextLayout& layout, const Affine& transform, const Rect& area, const TextStyle& style);
+
+private:
+    void quad(const Texture* texture, bool is_blended, const Affine& transform, const Rect& area, const Rect& uv,
+              Color bottom, Color top);
+    void begin(const Texture* texture, bool is_blended, int vertex_count);
+
+    DrawList& list_;
+    RasterCache& rasters_;
+    GlyphAtlas& glyphs_;
+    Rect clip_;
+};
+
+} // namespace engine

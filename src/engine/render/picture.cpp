@@ -1,0 +1,67 @@
+#include "engine/render/picture.h"
+
+#include "engine/base/error.h"
+#include "engine/render/surface.h"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+std::string attribute(std::string_view tag, std::string_view name) {
+    const std::string opening = fmt::format("{}=\"", name);
+    const std::size_t at = tag.find(opening);
+    if (at == std::string_view::npos) return {};
+    tag.remove_prefix(at + opening.size());
+    return std::string(tag.substr(0, tag.find('"')));
+}
+
+std::vector<float> numbers_in(const std::string& text) {
+    std::istringstream stream(text);
+    stream.imbue(std::locale::classic());
+    std::vector<float> numbers;
+    for (float number = 0; stream >> number;) numbers.push_back(number);
+    return numbers;
+}
+
+} // namespace
+
+Picture Picture::read_svg(const std::string& file) {
+    std::ostringstream stream;
+    stream << std::ifstream(file).rdbuf();
+    const std::string text = stream.str();
+    const std::size_t tag_begin = std::min(text.find("<svg"), text.size());
+    const std::size_t tag_end = text.find('>', tag_begin);
+    const std::string_view tag = std::string_view(text).substr(tag_begin, tag_end - tag_begin);
+
+    Picture picture;
+    picture.view_box = attribute(tag, "viewBox");
+    const std::vector<float> box = numbers_in(picture.view_box);
+    if (tag_end == std::string::npos || box.size() != 4 || box[2] <= 0 || box[3] <= 0)
+        throw Error(fmt::format("{}:1: expected an svg element with a viewBox", file));
+    picture.drawing = text.substr(tag_end + 1);
+    picture.size = {box[2], box[3]};
+
+    const std::vector<float> pivot = numbers_in(attribute(tag, "data-pivot"));
+    picture.pivot = pivot.size() == 2 ? Vec2{pivot[0], picture.size.y - pivot[1]} : picture.size / 2;
+    if (const std::vector<float> slice = numbers_in(attribute(tag, "data-slice")); slice.size() == 4)
+        picture.stretchy = {{slice[0], slice[3]}, picture.size - Vec2{slice[2], slice[1]}};
+    return picture;
+}
+
+Pixmap Picture::rasterize(int width, int height) const {
+    if (drawing.empty()) return pixels;
+    // A root of our own makes the drawing fill whole pixels on both axes, so that tiles meet without a seam.
+    const std::string svg = fmt::format(R"(<svg width="{}" height="{}" viewBox="{}" preserveAspectRatio="none">{})",
+                                        width, height, view_box, drawing);
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    std::optional<Pixmap> pixmap = take_surface(IMG_LoadSVG_RW(source));
+    SDL_RWclose(source);
+    return pixmap ? std::move(*pixmap) : Pixmap(width, height);
+}
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/painter.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+/// Rasters out of use are dropped once all of them take more memory than this many screens.
+constexpr float raster_budget_in_screens = 6;
+
+} // namespace
+
+void Renderer::build_list() {
+    const Vec2 screen = screen_size();
+    rasters_.end_frame(static_cast<std::size_t>(screen.x * screen.y * 4 * raster_budget_in_screens));
+    glyphs_.trim();
+    do {
+        Painter painter(list_, rasters_, glyphs_, screen);
+        paint_(painter);
+    } while (rasters_.make_missing());
+}
+
+void Renderer::draw() {
+    build_list();
+    gpu_.draw(list_, screen_size());
+}
+
+Pixmap Renderer::capture() {
+    build_list();
+    return gpu_.capture(list_, screen_size());
+}
+
+} // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/ui/ui_tree.h"
+
+#include "engine/render/painter.h"
+#include "engine/render/screen.h"
+#include "engine/scene/running.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+namespace {
+
+/// A pulse or an overshoot up to this scale is not worth sharper pictures.
+constexpr float least_scale_to_sharpen = 1.25f;
+
+struct Layer {
+    int order = 0;
+    std::vector<UiItem> items;
+};
+
+template <class T>
+T* running(const Object& object) {
+    T* component = object.get<T>().get();
+    return component && component->is_running() ? component : nullptr;
+}
+
+float sharpening(Vec3 scale) {
+    const float larger = std::max(std::abs(scale.x), std::abs(scale.y));
+    return larger > least_scale_to_sharpen ? std::ceil(larger * 2) / 2 : 1;
+}
+
+void list_subtree(const UiItem& item, std::size_t layer, std::vector<Layer>& layers) {
+    if (const Canvas* canvas = running<Canvas>(*item.object)) {
+        layer = layers.size();
+        layers.push_back({canvas->order, {}});
+    }
+    layers[layer].items.push_back(item);
+    if (item.object->child_count() == 0) return;
+
+    const Placement& outer = item.place;
+    const Rect clip = running<Mask>(*item.object) ? item.clip.clipped(outer.transform.bounds(outer.rect)) : item.clip;
+    for (const auto& child : item.object->child_list()) {
+        const Vec3 scale = child->local_scale();
+        if (!child->is_active_in_scene() || scale.x == 0 || scale.y == 0) continue;
+        const Placement place{outer.transform * child->local_transform(outer.rect), child->layout.rect_in(outer.rect),
+                              outer.density * sharpening(scale)};
+        list_subtree({child.get(), place, clip}, layer, layers);
+    }
+}
+
+} // namespace
+
+bool UiItem::contains(Vec2 screen_point) const {
+    Affine flat = place.transform;
+    flat.z_axis = {0, 0, 1};
+    return clip.contains(screen_point) && place.rect.contains(flat.local_point(screen_point).xy());
+}
+
+Control* UiItem::control() const {
+    return running<Control>(*object);
+}
+
+std::vector<UiItem> list_ui() {
+    std::vector<Layer> layers;
+    for (const Canvas* canvas : Running<Canvas>::all()) {
+        if (!canvas->is_outermost()) continue;
+        Object& object = canvas->object();
+        const Placement place{object.world_transform(), object.rect(), object.local_scale().x};
+        list_subtree({&object, place, {{}, screen_size()}}, 0, layers);
+    }
+    std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
+
+    std::vector<UiItem> items;
+    for (const Layer& layer : layers) items.insert(items.end(), layer.items.begin(), layer.items.end());
+    return items;
+}
+
+const UiItem* touched_item(const std::vector<UiItem>& items, Vec2 screen_point) {
+    for (auto item = items.rbegin(); item != items.rend(); ++item)
+        if (item->control() && item->contains(screen_point)) return &*item;
+    return nullptr;
+}
+
+void fit_canvases() {
+    for (Canvas* canvas : Running<Canvas>::all()) canvas->fit_screen();
+}
+
+void paint_ui(Painter& painter) {
+    for (const UiItem& item : list_ui()) {
+        Graphic* graphic = running<Graphic>(*item.object);
+        if (!graphic || item.clip.is_empty()) continue;
+        painter.set_clip(item.clip);
+        graphic->guarded([&] { graphic->draw(painter, item.place); });
+    }
+}
+
+} // namespace engine

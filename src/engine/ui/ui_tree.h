@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/control.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+/// An active UI object, as it stands at this moment.
+struct UiItem {
+    Object* object = nullptr;
+    Placement place;
+    /// The part of the screen that its masks leave it.
+    Rect clip;
+
+    Vec2 center() const { return place.transform.point(place.rect.center()).xy(); }
+    bool contains(Vec2 screen_point) const;
+    /// Its running control, or null.
+    Control* control() const;
+};
+
+/// Every active UI object that is not scaled to nothing, in drawing order. Not to be kept while the scene changes.
+std::vector<UiItem> list_ui();
+/// The item whose control a touch at that point goes to, or null.
+const UiItem* touched_item(const std::vector<UiItem>& items, Vec2 screen_point);
+
+void fit_canvases();
+void paint_ui(Painter& painter);
+
+} // namespace engine

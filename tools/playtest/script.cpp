@@ -1,0 +1,138 @@
+#include "playtest/script.h"
+
+#include "core/game.h"
+#include "engine/content/scenes.h"
+#include "engine/platform/text.h"
+#include "engine/render/screen.h"
+#include "localization/string_localized.h"
+#include "playtest/monkey.h"
+#include "playtest/words.h"
+
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+
+void set(Playtest&, Words& words) {
+    const std::string key = words.text();
+    const std::string type = words.text();
+    if (type == "int") return settings::set_int(key, words.integer());
+    if (type == "float") return settings::set_float(key, static_cast<float>(words.number()));
+    if (type == "string") return settings::set_string(key, words.text());
+    throw Error(fmt::format("\"{}\" is not int, float or string", type));
+}
+
+void get(Playtest&, Words& words) {
+    const std::string key = words.text();
+    fmt::print("{}={}\n", key, settings::as_text(key));
+}
+
+void drag(Playtest& playtest, Words& words) {
+    const Vec2 from = words.point();
+    const Vec2 to = words.point();
+    playtest.drag(from, to, words.seconds());
+}
+
+void resize(Playtest& playtest, Words& words) {
+    const int width = words.integer();
+    const int height = words.integer();
+    if (width < 1 || height < 1) throw Error("a size is at least 1");
+    Screen::get().set_resolution(width, height, false);
+    playtest.frame();
+}
+
+void print_texts(Playtest& playtest, Words&) {
+    for (std::string text : playtest.texts()) {
+        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) text.replace(at, 1, "\\n");
+        fmt::print("{}\n", text);
+    }
+}
+
+void print_strings(Playtest&, Words&) {
+    const std::string selected = string_localized::language_selected;
+    for (std::size_t key = 0; key < string_localized::key_count(); ++key)
+        for (const language_obj& language : string_localized::LIST_LANGUAGE_OBJ) {
+            string_localized::language_selected = language.language_id;
+            fmt::print("{}\t{}\t{}\n", string_localized::key_name(key), language.language_id, string_localized::text(key));
+        }
+    string_localized::language_selected = selected;
+}
+
+void expect_setting(const std::string& key, const std::string& wanted) {
+    const std::string stored = settings::as_text(key);
+    const std::optional<double> number = parse_number(stored);
+    if (stored != wanted && !(number && number == parse_number(wanted)))
+        throw Error(fmt::format("\"{}\" is \"{}\"", key, stored));
+}
+
+void expect(Playtest& playtest, Words& words) {
+    const std::string what = words.text();
+    const std::string subject = words.text();
+    if (what == "text" || what == "no-text") {
+        if (playtest.shows(subject) != (what == "text"))
+            throw Error(fmt::format("the screen shows \"{}\"", fmt::join(playtest.texts(), "\", \"")));
+    } else if (what == "scene") {
+        if (active_scene() != subject) throw Error(fmt::format("the scene is \"{}\"", active_scene()));
+    } else if (what == "setting") {
+        expect_setting(subject, words.text());
+    } else if (what == "reachable") {
+        playtest.locate(subject);
+    } else if (what == "unreachable") {
+        if (playtest.can_reach(subject)) throw Error("it can be touched");
+    } else {
+        throw Error(fmt::format("there is no check \"{}\"", what));
+    }
+}
+
+struct Command {
+    std::string_view name;
+    void (*run)(Playtest&, Words&);
+};
+
+constexpr Command commands[] = {
+    {"set", set},
+    {"get", get},
+    {"wait", [](Playtest& playtest, Words& words) { playtest.wait(words.seconds()); }},
+    {"stall", [](Playtest& playtest, Words& words) { playtest.frame(words.seconds()); }},
+    {"skip-time", [](Playtest&, Words& words) { calendar::advance(words.number()); }},
+    {"tap", [](Playtest& playtest, Words& words) { playtest.tap(words.target()); }},
+    {"press", [](Playtest& playtest, Words& words) { playtest.press(words.target()); }},
+    {"release", [](Playtest& playtest, Words& words) { playtest.release(words.target()); }},
+    {"drag", drag},
+    {"key", [](Playtest& playtest, Words& words) { playtest.key(to_lower(words.text())); }},
+    {"lose-focus", [](Playtest& playtest, Words&) { playtest.send({InputEvent::Kind::focus_lost}); }},
+    {"resize", resize},
+    {"monkey", [](Playtest& playtest, Words& words) { run_monkey(playtest, words.seconds()); }},
+    {"texts", print_texts},
+    {"strings", print_strings},
+    {"expect", expect},
+    {"shot", [](Playtest& playtest, Words& words) { playtest.shot(words.text()); }},
+};
+
+void run_line(Playtest& playtest, const std::string& line) {
+    Words words(line);
+    if (words.empty()) return;
+    const std::string name = words.text();
+    const auto* command = std::find_if(std::begin(commands), std::end(commands),
+                                       [&](const Command& known) { return known.name == name; });
+    if (command == std::end(commands)) throw Error(fmt::format("there is no command \"{}\"", name));
+    if (name != "set") playtest.start();
+    command->run(playtest, words);
+    if (!words.empty()) throw Error("there are too many arguments");
+}
+
+} // namespace
+
+void run_script(Playtest& playtest, std::istream& script, const std::string& name) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        try {
+            run_line(playtest, line);
+        } catch (const std::exception& error) {
+            throw Error(fmt::format("{}:{}: {}: {}", name, number, line, error.what()));
+        }
+        std::fflush(stdout);
+    }
+}
+
+} // namespace game
