@@ -54,7 +54,7 @@ int run_program(const char* name, const char* description, int argc, char** argv
     try {
         add_game_options(parser, options);
         for (const ExtraOption& extra : extras) add_option(parser, extra);
-        parser.set_version_flag("--version", fmt::format("{} {}", name, SKARROW_VERSION));
+        parser.set_version_flag("--version", fmt::format("{} {}", name, build_settings::version));
         parser.parse(argc, argv);
         while (options.server_url.ends_with('/')) options.server_url.pop_back();
         body(options);
