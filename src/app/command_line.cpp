@@ -36,18 +36,19 @@ void add_game_options(CLI::App& parser, GameOptions& options) {
                         [&](const std::string& value) { return read_size(value, options); }});
     parser.add_flag("--fullscreen", options.fullscreen, "Fill the display");
     parser.add_option("--scene", options.scene, "Go to this scene instead of Home")->type_name("NAME");
-    add_option(parser, {"--ads", "house|none", "The game's own ad cards, or no ads (house)", [&](const std::string& value) {
-                            options.house_ads = value == "house";
-                            return options.house_ads || value == "none";
-                        }});
+    add_option(parser,
+               {"--ads", "house|none", "The game's own ad cards, or no ads (house)", [&](const std::string& value) {
+                    options.house_ads = value == "house";
+                    return options.house_ads || value == "none";
+                }});
     parser.add_option("--server", options.server_url, "The game's server")->type_name("URL");
     parser.add_flag("--developer", options.is_developer, "Show the development views and the debug log");
 }
 
 } // namespace
 
-int run_program(const char* name, const char* description, int argc, char** argv, const std::vector<ExtraOption>& extras,
-                const std::function<void(GameOptions)>& body) {
+int run_program(const char* name, const char* description, int argc, char** argv,
+                const std::vector<ExtraOption>& extras, const std::function<void(GameOptions)>& body) {
     GameOptions options;
     options.server_url = build_settings::server_url;
     CLI::App parser(description, name);

@@ -17,7 +17,7 @@ struct ExtraOption {
 
 /// The whole of a `main`: reads the game's options and `extras`, then calls `body`. A bad option or an `Error` ends in
 /// one line on standard error and a failure status.
-int run_program(const char* name, const char* description, int argc, char** argv, const std::vector<ExtraOption>& extras,
-                const std::function<void(GameOptions)>& body);
+int run_program(const char* name, const char* description, int argc, char** argv,
+                const std::vector<ExtraOption>& extras, const std::function<void(GameOptions)>& body);
 
 } // namespace game

@@ -23,8 +23,8 @@ std::string find_content() {
 
 EngineOptions engine_options(const GameOptions& options, const Host& host) {
     return {
-        .app = {product_name, build_settings::package_id, build_settings::version, options.data_folder, options.server_url,
-                options.is_developer},
+        .app = {product_name, build_settings::package_id, build_settings::version, options.data_folder,
+                options.server_url, options.is_developer},
         .content = {{find_content()}, "scenes", "vorn/prefab", "vorn/sprite", "vorn/sound"},
         .audio = host.audio,
         .window = {product_name, options.width, options.height, options.fullscreen, host.offscreen},

@@ -47,7 +47,8 @@ private:
         const std::vector<UiItem> items = list_ui();
         std::vector<Vec2> places;
         for (const UiItem& item : items)
-            if (item.object->get<Button>() && touched_item(items, item.center()) == &item) places.push_back(item.center());
+            if (item.object->get<Button>() && touched_item(items, item.center()) == &item)
+                places.push_back(item.center());
         if (places.empty()) return anywhere();
         return places[static_cast<std::size_t>(random_.integer(0, static_cast<int>(places.size()) - 1))];
     }

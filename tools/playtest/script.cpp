@@ -43,7 +43,8 @@ void resize(Playtest& playtest, Words& words) {
 
 void print_texts(Playtest& playtest, Words&) {
     for (std::string text : playtest.texts()) {
-        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) text.replace(at, 1, "\\n");
+        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at))
+            text.replace(at, 1, "\\n");
         fmt::print("{}\n", text);
     }
 }
@@ -53,7 +54,8 @@ void print_strings(Playtest&, Words&) {
     for (std::size_t key = 0; key < string_localized::key_count(); ++key)
         for (const language_obj& language : string_localized::LIST_LANGUAGE_OBJ) {
             string_localized::language_selected = language.language_id;
-            fmt::print("{}\t{}\t{}\n", string_localized::key_name(key), language.language_id, string_localized::text(key));
+            fmt::print("{}\t{}\t{}\n", string_localized::key_name(key), language.language_id,
+                       string_localized::text(key));
         }
     string_localized::language_selected = selected;
 }

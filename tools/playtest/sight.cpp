@@ -11,8 +11,8 @@ constexpr float faintest_visible = 0.05f;
 
 const Text* visible_label(const UiItem& item) {
     const Text* label = item.object->get<Text>().get();
-    const bool is_visible = label && label->is_running() && !label->text.empty() &&
-                            label->color.a > faintest_visible && item.clip.contains(item.center());
+    const bool is_visible = label && label->is_running() && !label->text.empty() && label->color.a > faintest_visible &&
+                            item.clip.contains(item.center());
     return is_visible ? label : nullptr;
 }
 
@@ -26,7 +26,8 @@ bool is_named(const Object& object, std::string_view wanted) {
 bool has_path(const Object& object, std::string_view path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string_view::npos) return is_named(object, path);
-    return is_named(object, path.substr(slash + 1)) && object.parent() && has_path(*object.parent(), path.substr(0, slash));
+    return is_named(object, path.substr(slash + 1)) && object.parent() &&
+           has_path(*object.parent(), path.substr(0, slash));
 }
 
 bool matches(const UiItem& item, const Target& target) {

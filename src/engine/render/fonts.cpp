@@ -143,7 +143,9 @@ Coverage Coverage::widened(float radius) const {
     for (int y = -margin; y <= margin; ++y)
         for (int x = -margin; x <= margin; ++x) gains.push_back(static_cast<int>((radius - std::hypot(x, y)) * 255));
 
-    const auto at = [&](int x, int y) { return x < 0 || y < 0 || x >= width || y >= height ? 0 : values[y * width + x]; };
+    const auto at = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= width || y >= height ? 0 : values[y * width + x];
+    };
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const int value = at(x, y);
@@ -153,7 +155,8 @@ Coverage Coverage::widened(float radius) const {
             for (int row = margin - reach; row <= margin + reach; ++row)
                 for (int column = margin - reach; column <= margin + reach; ++column) {
                     std::uint8_t& target = wide.values[(y + row) * wide.width + x + column];
-                    target = static_cast<std::uint8_t>(std::clamp<int>(value + gains[row * side + column], target, 255));
+                    target =
+                        static_cast<std::uint8_t>(std::clamp<int>(value + gains[row * side + column], target, 255));
                 }
         }
     return wide;

@@ -12,7 +12,9 @@ constexpr float largest_glyph_size = 400;
 
 std::array<std::uint8_t, 4> pack(Color color) {
     const float alpha = std::clamp(color.a, 0.0f, 1.0f);
-    const auto byte = [alpha](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * alpha * 255 + 0.5f); };
+    const auto byte = [alpha](float value) {
+        return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * alpha * 255 + 0.5f);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 
@@ -57,7 +59,8 @@ void Painter::quad(const Texture* texture, bool is_blended, const Affine& transf
         };
         return DrawList::Vertex{transform.point(pick(area)).xy(), pick(uv), pack(is_top ? top : bottom)};
     };
-    const DrawList::Vertex corners[] = {corner(false, false), corner(true, false), corner(true, true), corner(false, true)};
+    const DrawList::Vertex corners[] = {corner(false, false), corner(true, false), corner(true, true),
+                                        corner(false, true)};
     begin(texture, is_blended, 6);
     for (const int index : {0, 1, 2, 0, 2, 3}) list_.vertices.push_back(corners[index]);
 }
@@ -91,7 +94,8 @@ void Painter::triangles(const Raster* raster, std::span<const Vertex> vertices) 
     const bool is_faded = std::any_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a < 1; });
     begin(raster ? raster->texture.get() : nullptr, is_faded || (raster && !raster->is_opaque),
           static_cast<int>(vertices.size()));
-    for (const Vertex& vertex : vertices) list_.vertices.push_back({vertex.position, flip(vertex.uv), pack(vertex.color)});
+    for (const Vertex& vertex : vertices)
+        list_.vertices.push_back({vertex.position, flip(vertex.uv), pack(vertex.color)});
 }
 
 void Painter::text(const TextLayout& layout, const Affine& transform, const Rect& area, const TextStyle& style) {
@@ -103,7 +107,8 @@ void Painter::text(const TextLayout& layout, const Affine& transform, const Rect
     const bool is_at_rest = is_upright(transform) && transform.x_axis.x == style.density &&
                             transform.y_axis.y == style.density && pixel_size < largest_glyph_size;
     const float units_per_pixel = layout.font_size / pixel_size;
-    Affine pen = is_at_rest ? Affine() : Affine{transform.x_axis * units_per_pixel, transform.y_axis * units_per_pixel, {}, {}};
+    Affine pen =
+        is_at_rest ? Affine() : Affine{transform.x_axis * units_per_pixel, transform.y_axis * units_per_pixel, {}, {}};
 
     const float top_line = static_cast<float>(layout.lines.size() - 1) * TextLayout::line_height / 2;
     float baseline = area.center().y + (top_line - TextLayout::baseline_drop) * layout.font_size;

@@ -44,7 +44,8 @@ public:
     void fill(const Affine& transform, const Rect& area, Color color) { fill(transform, area, color, color); }
     void fill(const Affine& transform, const Rect& area, Color bottom, Color top);
     /// Shows the `part` of a picture, given in fractions of it, in `area`.
-    void picture(const Raster& raster, const Affine& transform, const Rect& area, Color color, const Rect& part = whole);
+    void picture(const Raster& raster, const Affine& transform, const Rect& area, Color color,
+                 const Rect& part = whole);
     /// In screen pixels, and in plain colour when `raster` is null.
     void triangles(const Raster* raster, std::span<const Vertex> vertices);
     void text(const TextLayout& layout, const Affine& transform, const Rect& area, const TextStyle& style);

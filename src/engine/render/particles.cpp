@@ -34,7 +34,8 @@ void ParticleEmitter::describe(Schema<ParticleEmitter>& schema) {
 
 void ParticleEmitter::start() {
     last_position_ = object().position();
-    random_ = Random(Clock::get().frame + std::hash<float>()(last_position_.x) + std::hash<std::string>()(object().name));
+    random_ =
+        Random(Clock::get().frame + std::hash<float>()(last_position_.x) + std::hash<std::string>()(object().name));
 }
 
 void ParticleEmitter::late_update() {

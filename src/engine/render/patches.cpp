@@ -19,7 +19,11 @@ struct Block {
 };
 
 Block classify_cell(const Pixmap& pixels, int left, int top) {
-    Block cell{Patch::Kind::blended, {}, left, top, std::min(left + cell_side, pixels.width),
+    Block cell{Patch::Kind::blended,
+               {},
+               left,
+               top,
+               std::min(left + cell_side, pixels.width),
                std::min(top + cell_side, pixels.height)};
     const std::uint8_t* first = pixels.at(left, top);
     int least_alpha = 255;
@@ -82,7 +86,8 @@ std::vector<Patch> find_patches(const Pixmap& pixels) {
     };
     std::vector<Patch> patches;
     for (const Block& block : blocks)
-        patches.push_back({block.kind, {fraction(block.left, block.bottom), fraction(block.right, block.top)}, block.color});
+        patches.push_back(
+            {block.kind, {fraction(block.left, block.bottom), fraction(block.right, block.top)}, block.color});
     std::stable_sort(patches.begin(), patches.end(), [](const Patch& a, const Patch& b) { return a.kind < b.kind; });
     return patches;
 }

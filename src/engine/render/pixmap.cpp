@@ -46,12 +46,14 @@ std::optional<Pixmap> Pixmap::load_png(const std::string& file) {
 bool Pixmap::save_png(const std::string& file) const {
     // The library only reads the pixels, though it does not say so.
     void* pixels = const_cast<std::uint8_t*>(rgba.data());
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
     std::FILE* stream = surface ? std::fopen(file.c_str(), "wb") : nullptr;
     if (!stream) return false;
     // The library does not notice a full disk, so the stream is checked here.
-    const bool is_written = IMG_SavePNG_RW(surface.get(), SDL_RWFromFP(stream, SDL_FALSE), 1) == 0 && !std::ferror(stream);
+    const bool is_written =
+        IMG_SavePNG_RW(surface.get(), SDL_RWFromFP(stream, SDL_FALSE), 1) == 0 && !std::ferror(stream);
     return std::fclose(stream) == 0 && is_written;
 }
 

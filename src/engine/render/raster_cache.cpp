@@ -95,8 +95,9 @@ void RasterCache::end_frame(std::size_t budget_bytes) {
     std::size_t total = 0;
     for (const Raster& raster : rasters_) total += raster.bytes;
     while (total > budget_bytes) {
-        const auto oldest = std::min_element(rasters_.begin(), rasters_.end(),
-                                             [](const Raster& a, const Raster& b) { return a.last_used < b.last_used; });
+        const auto oldest = std::min_element(rasters_.begin(), rasters_.end(), [](const Raster& a, const Raster& b) {
+            return a.last_used < b.last_used;
+        });
         if (oldest->last_used == frame_) break;
         total -= oldest->bytes;
         rasters_.erase(oldest);
