@@ -4,6 +4,8 @@
 
 namespace engine {
 
+struct WavFile;
+
 /// A sound file. A default-made one is none.
 class AudioClip {
 public:
@@ -50,8 +52,24 @@ public:
     bool is_paused() const;
 
 private:
+    friend class Mixer;
+
+    /// One playing of a clip.
+    struct Voice {
+        std::uint64_t id;
+        const WavFile* file;
+        bool is_one_shot;
+        float volume_scale;
+        /// Seconds into the clip.
+        double position = 0;
+        bool is_paused = false;
+    };
+
     void on_enable() override;
     void on_disable() override;
+    void add_voice(bool is_one_shot, float volume_scale);
+
+    std::vector<Voice> voices_;
 };
 
 } // namespace engine

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+class AudioClip;
+class AudioSource;
+struct WavFile;
+
 struct AudioOptions {
     enum class Output {
         /// The sound card, or silence with one warning when there is none.
@@ -32,6 +36,13 @@ public:
     void set_suspended(bool suspended);
 
 private:
+    friend class AudioSource;
+
+    /// Reads the clip's header on first use. Raises an `Error` for a faulty file.
+    const WavFile& file_of(const AudioClip& clip);
+    void send_voices();
+    void advance_voices(AudioSource& source, double seconds);
+
     struct State;
     std::unique_ptr<State> state_;
 };

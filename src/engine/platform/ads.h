@@ -35,12 +35,14 @@ public:
     };
 
     virtual ~AdProvider() = default;
+    virtual void initialize(std::string_view /*application_id*/) {}
     virtual bool fills(AdKind kind, std::string_view placement) = 0;
     virtual std::unique_ptr<View> present(AdKind kind, std::string_view placement) = 0;
 };
 
 /// One ad, loading from the moment it is made; a default-made one is no ad at all. A banner leaves the screen with
-/// its `Ad`, and of several shown banners only the newest is on the screen. A full-screen ad stays until dismissed.
+/// its `Ad`, and of several shown banners only the newest is on the screen. A full-screen ad stays until dismissed,
+/// and a second one waits its turn.
 class Ad {
 public:
     Ad() = default;
@@ -70,7 +72,8 @@ public:
     void set_provider(std::unique_ptr<AdProvider> provider);
     /// Names the application to the ad network.
     void initialize(std::string_view application_id);
-    /// Delivers the events that are due. Called by the engine every frame, with unscaled time.
+    /// Delivers the events that are due, and puts up and takes down the ads. Called by the engine at the start of every
+    /// frame, with unscaled time.
     void update(double seconds);
 
 private:

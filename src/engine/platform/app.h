@@ -55,6 +55,7 @@ public:
 
 private:
     bool is_quitting_ = false;
+    mutable std::string device_identifier_;
 };
 
 /// Where an application called `name` keeps its data unless told otherwise.

@@ -27,6 +27,7 @@ DateTime local_from_utc(const DateTime& utc);
 
 /// From here on the time is `start`, moved by `advance` alone.
 void simulate(const DateTime& start);
+void use_real_clock();
 /// Called by the engine every frame. Does nothing to the real clock.
 void advance(double seconds);
 

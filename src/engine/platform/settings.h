@@ -7,11 +7,13 @@
 /// disk at the end of the frame, all or none, while a `SettingsFile` is open.
 namespace engine::settings {
 
+/// A stored number beyond the type's range reads as the nearest one within it.
 int get_int(std::string_view key, int fallback = 0);
 float get_float(std::string_view key, float fallback = 0);
 std::string get_string(std::string_view key, std::string_view fallback = "");
 
 void set_int(std::string_view key, int value);
+/// Ignores a NaN.
 void set_float(std::string_view key, float value);
 void set_string(std::string_view key, std::string_view value);
 

@@ -9,7 +9,7 @@ namespace engine {
 class SettingsFile {
 public:
     /// Replaces the settings in memory by the stored ones. A damaged file is set aside and the player told. Raises
-    /// an `Error` when another copy of the game has the folder.
+    /// an `Error` when another copy of the game has the folder, or when a file is there that cannot be read.
     explicit SettingsFile(const std::filesystem::path& data_folder);
     /// Commits, and empties the settings in memory.
     ~SettingsFile();

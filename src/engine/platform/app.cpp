@@ -1,0 +1,122 @@
+#include "engine/platform/app.h"
+
+#include "engine/base/log.h"
+#include "engine/platform/http.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t identifier_length = 32;
+
+std::string first_line(const std::string& file, std::string fallback = "") {
+    std::string line;
+    std::ifstream stream(file);
+    return std::getline(stream, line) && !line.empty() ? line : std::move(fallback);
+}
+
+std::string random_identifier() {
+    std::random_device entropy;
+    std::string identifier;
+    while (identifier.size() < identifier_length) identifier += fmt::format("{:08x}", entropy());
+    return identifier;
+}
+
+bool is_identifier(const std::string& text) {
+    return text.size() == identifier_length && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+std::string installed_identifier(const std::string& data_folder) {
+    if (data_folder.empty()) return random_identifier();
+    const std::string file = data_folder + "/device_identifier";
+    std::string identifier = first_line(file);
+    if (!is_identifier(identifier)) {
+        identifier = random_identifier();
+        std::ofstream(file) << identifier << '\n';
+    }
+    return identifier;
+}
+
+void open_in_browser(std::string address) {
+    // The browser may outlive the game, so it gets neither its terminal nor its process group.
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        posix_spawn_file_actions_addopen(&files, stream, "/dev/null", O_RDWR, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+
+    std::string program = "xdg-open";
+    const std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
+    pid_t child = 0;
+    const int failure = posix_spawnp(&child, program.c_str(), &files, &attributes, arguments.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&files);
+
+    if (failure != 0) return log::notice("No browser could be started for " + address);
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+std::string home_folder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    const passwd* user = getpwuid(getuid());
+    return user ? user->pw_dir : ".";
+}
+
+} // namespace
+
+App::App(AppInfo app_info) : info(std::move(app_info)), link_opener(open_in_browser) {}
+
+std::string App::device_identifier() const {
+    if (device_identifier_.empty()) device_identifier_ = installed_identifier(info.data_folder);
+    return device_identifier_;
+}
+
+std::string App::device_manufacturer() const {
+    return first_line("/sys/class/dmi/id/sys_vendor", "unknown");
+}
+
+std::string App::device_model() const {
+    return first_line("/sys/class/dmi/id/product_name", "PC");
+}
+
+void App::open_link(std::string_view address) const {
+    if (link_opener && is_web_address(address)) link_opener(std::string(address));
+}
+
+void App::share(const ShareRequest& request) const {
+    if (share_sheet) share_sheet(request);
+}
+
+void App::copy_to_clipboard(const std::string& text) const {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
+}
+
+std::string default_data_folder(std::string_view name) {
+    const char* data_home = std::getenv("XDG_DATA_HOME");
+    // The convention has a relative path ignored.
+    const std::string base = data_home && *data_home == '/' ? data_home : home_folder() + "/.local/share";
+    return fmt::format("{}/{}", base, name);
+}
+
+std::string program_folder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? "." : program.parent_path().string();
+}
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/base/error.h"
+#include "engine/platform/setting_values.h"
+
+#include <filesystem>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+/// The file is there and can be read, but does not hold sound settings.
+class DamagedDatabase : public Error {
+public:
+    using Error::Error;
+};
+
+/// The settings table of an SQLite file. Every failure raises an `Error`.
+class SettingsDatabase {
+public:
+    /// Checks and reads the file without writing to it or beside it, so this works on a full or read-only disk and
+    /// leaves a damaged file as it was. No other process may be writing it.
+    static SettingMap read(const std::filesystem::path& file);
+
+    /// Opens the file for writing, and makes it when it is missing.
+    explicit SettingsDatabase(const std::filesystem::path& file);
+
+    /// Stores the changed keys as one transaction. After a failure this object is only good for destroying.
+    void write(const SettingValues& settings);
+
+    struct Release {
+        void operator()(sqlite3* connection) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Connection = std::unique_ptr<sqlite3, Release>;
+    using Statement = std::unique_ptr<sqlite3_stmt, Release>;
+
+private:
+    Connection connection_;
+    Statement put_;
+    Statement remove_;
+};
+
+} // namespace engine
