@@ -170,8 +170,7 @@ Window::Window(const WindowOptions& options) : state_(std::make_unique<State>(op
 
     SDL_SetWindowMinimumSize(state_->window.get(), std::min(options.width, smallest_width),
                              std::min(options.height, smallest_height));
-    // A late frame tears rather than waits for the next refresh, where the driver can do that.
-    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    SDL_GL_SetSwapInterval(1);
     // An input method would swallow the driving keys.
     SDL_StopTextInput();
 }
