@@ -6,6 +6,7 @@
 namespace engine {
 
 class Collider;
+class Simulation;
 
 /// A miss has no collider, the point (0, 0) and distance 0.
 struct RayHit {
@@ -27,8 +28,9 @@ public:
     void advance(double seconds);
 
 private:
-    struct State;
-    std::unique_ptr<State> state_;
+    std::unique_ptr<Simulation> simulation_;
+    /// Game time that no step has covered yet.
+    double owed_ = 0;
 };
 
 } // namespace engine

@@ -50,6 +50,7 @@ void Object::set_parent(Ref<Object> parent) {
     std::unique_ptr<Object> self = world.detach(*this);
     parent_ = parent.get();
     world.siblings_of(*this).push_back(std::move(self));
+    note_move();
     refresh_activity();
 }
 
@@ -77,21 +78,34 @@ Ref<Object> Object::find(std::string_view child_path) const {
     return {};
 }
 
+void Object::set_local_position(Vec3 position) {
+    if (std::exchange(local_.origin, position) != position) note_move();
+}
+
 void Object::set_local_angles(Vec3 degrees) {
     angles_ = {wrap_degrees(degrees.x), wrap_degrees(degrees.y), wrap_degrees(degrees.z)};
     set_local_scale(scale_);
 }
 
 void Object::set_local_scale(Vec3 scale) {
-    const Vec3 origin = local_.origin;
+    const Affine before = local_;
     scale_ = scale;
     local_ = Affine::from_angles_and_scale(angles_, scale_);
-    local_.origin = origin;
+    local_.origin = before.origin;
+    if (local_.x_axis != before.x_axis || local_.y_axis != before.y_axis) note_move();
 }
 
 void Object::set_position(Vec3 position) {
     if (parent_) position = parent_->world_transform().local_point(position) - layout.anchor_in(parent_rect());
-    local_.origin = position;
+    set_local_position(position);
+}
+
+void Object::watch_moves() {
+    for (Object* object = this; object; object = object->parent_) object->is_watched_ = true;
+}
+
+void Object::note_move() {
+    if (is_watched_ && !std::exchange(has_moved_, true)) World::get().moved_.emplace_back(*this);
 }
 
 float Object::angle() const {

@@ -61,7 +61,7 @@ public:
 
     /// For a UI object, from its anchor to its pivot.
     Vec3 local_position() const { return local_.origin; }
-    void set_local_position(Vec3 position) { local_.origin = position; }
+    void set_local_position(Vec3 position);
     /// Degrees from 0 up to 360 about x, y and z. Positive about z is counter-clockwise.
     Vec3 local_angles() const { return angles_; }
     void set_local_angles(Vec3 degrees);
@@ -80,6 +80,9 @@ public:
     Affine world_transform() const;
     /// From this object's space to its parent's, whose rectangle is `parent_rect`.
     Affine local_transform(const Rect& parent_rect) const;
+
+    /// From now on, `World::take_moved` reports changes to the place of this object and of its present ancestors.
+    void watch_moves();
 
     /// The UI rectangle in this object's own space.
     Rect rect() const;
@@ -145,6 +148,7 @@ private:
     /// Brings the subtree's activity in line with its flags, and tells the components.
     void refresh_activity();
     void spread_activity(std::vector<Ref<Component>>& affected);
+    void note_move();
     Rect parent_rect() const { return parent_ ? parent_->rect() : Rect{}; }
 
     Object* parent_ = nullptr;
@@ -158,6 +162,8 @@ private:
     bool is_under_construction_ = false;
     bool is_persistent_ = false;
     bool is_dying_ = false;
+    bool is_watched_ = false;
+    bool has_moved_ = false;
 };
 
 } // namespace engine

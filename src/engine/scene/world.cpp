@@ -119,6 +119,12 @@ void World::sweep() {
     destroyed_.clear();
 }
 
+std::vector<Ref<Object>> World::take_moved() {
+    for (const Ref<Object>& object : moved_)
+        if (object) object->has_moved_ = false;
+    return std::exchange(moved_, {});
+}
+
 void World::enlist(Component& component) {
     if (!component.is_started_) {
         unstarted_.emplace_back(component);

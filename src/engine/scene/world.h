@@ -31,6 +31,9 @@ public:
     /// Frees the memory of what has been destroyed.
     void sweep();
 
+    /// The watched objects that have been moved, turned, scaled or given a parent since the last call.
+    std::vector<Ref<Object>> take_moved();
+
     const ObjectList& roots() const { return roots_; }
     /// The first component on an active object that `matches`, parents before children.
     Component* find_component(bool (*matches)(const Component&)) const;
@@ -48,6 +51,7 @@ private:
     void run_phase(Component::Phase phase, void (Component::*moment)());
 
     ObjectList roots_;
+    std::vector<Ref<Object>> moved_;
     std::vector<Ref<Component>> unstarted_;
     std::array<std::vector<Ref<Component>>, 3> phases_;
     std::vector<std::unique_ptr<Entity>> destroyed_;
