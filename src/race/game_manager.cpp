@@ -116,6 +116,7 @@ Routine GameManager::begin_race() {
     player = find_with_tag("Car");
     if (!player) throw Error("the race has no object tagged \"Car\"");
     Started = true;
+    play_GUI::Instance->apply_held_pedals();
     run(set_goal());
     init_spawn();
     run(drain_fuel());

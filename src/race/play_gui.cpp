@@ -160,12 +160,16 @@ void play_GUI::Brake() {
 }
 
 void play_GUI::ReleaseGasBrake() {
-    if (const Ref<CarController> car = CarController::Instance) {
-        car->GasBrakeRelease();
-        if (gas_btn->is_held()) car->Acceleration();
-        if (brake_btn->is_held()) car->Brake();
-    }
+    apply_held_pedals();
     analytics_v3::log("play", "release", "control");
+}
+
+void play_GUI::apply_held_pedals() const {
+    const Ref<CarController> car = CarController::Instance;
+    if (!car) return;
+    car->GasBrakeRelease();
+    if (gas_btn->is_held()) car->Acceleration();
+    if (brake_btn->is_held()) car->Brake();
 }
 
 void play_GUI::pause() {

@@ -52,6 +52,8 @@ public:
     void Brake();
     /// A pedal that is still held takes over.
     void ReleaseGasBrake();
+    /// Tells the car which pedal is down, as a car that has only just been made cannot know.
+    void apply_held_pedals() const;
     void pause();
     /// Spends one nitro on a boost, unless the run has ended.
     void NO2_boot();
