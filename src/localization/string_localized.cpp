@@ -20,7 +20,7 @@ std::string filled(std::string_view text, std::string_view token, std::string_vi
 } // namespace
 
 void string_localized::LANGUAGE_INIT() {
-    language_selected = engine::settings::get_string(SETTING_LANGUAGE, std::string(EN));
+    language_selected = engine::settings::get_string(SETTING_LANGUAGE, EN);
 }
 
 void string_localized::LANGUAGE_SELECT(const language_obj& lo) {

@@ -31,7 +31,7 @@ public:
     string_localized() = delete;
 
     /// The stored setting that holds the language id.
-    static constexpr const char* SETTING_LANGUAGE = "SETTING_LANGUAGE";
+    static constexpr std::string_view SETTING_LANGUAGE = "SETTING_LANGUAGE";
 
     static constexpr std::array<language_obj, 14> LIST_LANGUAGE_OBJ = {{
         {EN, "English", "EN"},
