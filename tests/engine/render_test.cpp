@@ -1,0 +1,98 @@
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/screen.h"
+#include "engine/render/text_layout.h"
+#include "support/engine_test.h"
+
+#include <fmt/core.h>
+
+namespace engine {
+namespace {
+
+class RenderTest : public EngineTest {
+protected:
+    RenderTest() {
+        Screen::get().size = {480, 270};
+        // Red on the left half and blue on the right, inside a clear border a tenth wide.
+        write_content("vorn/sprite/halves.svg",
+                      R"(<svg viewBox="0 0 1000 1000">)"
+                      R"(<rect x="100" y="100" width="400" height="800" fill="#f00"/>)"
+                      R"(<rect x="500" y="100" width="400" height="800" fill="#00f"/></svg>)");
+        // A field of view of 90 degrees at a distance of 13.5 shows 10 pixels a unit.
+        build("{position: [0, 0, -13.5], Camera: {field_of_view: 90, sky_top: '#00FF00', sky_bottom: '#00FF00'}}");
+    }
+
+    /// The colours along the middle row, at those distances from the middle of the screen.
+    std::string colors_at(std::initializer_list<int> offsets) {
+        frames(1);
+        const Pixmap shot = Screen::get().capture();
+        std::string colors;
+        for (const int offset : offsets) {
+            const std::uint8_t* pixel = shot.at(shot.width / 2 + offset, shot.height / 2 - 2);
+            colors += fmt::format("{:X}{:X}{:X} ", pixel[0] >> 4, pixel[1] >> 4, pixel[2] >> 4);
+        }
+        return colors;
+    }
+};
+
+TEST_F(RenderTest, SpritesShrinkWithDepthAndSortByLayerThenOrder) {
+    build("{SpriteRenderer: {sprite: halves, layer: Foreground}, position: [0, 0, 13.5], angle: 180}");
+    build("{SpriteRenderer: {sprite: halves, order: 9}}");
+    build("{SpriteRenderer: {sprite: halves, order: 8, color: '#000000'}, scale: 1.5}");
+    EXPECT_EQ(colors_at({-70, -50, -30, -10, 10, 30}), "0F0 000 F00 00F F00 00F ");
+}
+
+TEST_F(RenderTest, AMeshRepeatsItsTextureAndIsSharedUntilACloneTakesItsOwn) {
+    Object& strip = build("{MeshFilter: , MeshRenderer: {material: halves}}");
+    Mesh& mesh = strip.get<MeshFilter>()->own_mesh();
+    mesh.vertices = {{0, -5}, {0, 5}, {20, -5}, {20, 5}};
+    mesh.uv = {{0, 0}, {0, 1}, {2, 0}, {2, 1}};
+    mesh.triangles = {0, 1, 2, 1, 3, 2};
+    mesh.recompute_bounds();
+    EXPECT_EQ(colors_at({30, 70, 100, 130, 170}), "F00 00F 0F0 F00 00F ");
+
+    MeshFilter& copy = *clone(strip).get<MeshFilter>();
+    EXPECT_EQ(copy.shared_mesh().get(), &mesh);
+    copy.own_mesh().clear();
+    EXPECT_EQ(mesh.vertices.size(), 4U);
+    EXPECT_TRUE(copy.shared_mesh()->vertices.empty());
+}
+
+TEST_F(RenderTest, ImagesFillClipAndBlendOverTheWorld) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{size: 800, Image: {sprite: halves}}", "0F0 F00 00F 00F "},
+        {"{size: 800, Image: {sprite: halves, fill: horizontal, fill_amount: 0.7}}", "0F0 F00 00F 0F0 "},
+        {"{size: 800, Image: {sprite: halves, fill: radial, fill_amount: 0.5}}", "0F0 0F0 00F 00F "},
+        {"{size: 800, Image: {sprite: halves, color: '#FFFFFF88'}}", "0F0 870 078 078 "},
+        {"{size: 300, Mask: , children: [{size: 800, Image: {sprite: halves}}]}", "0F0 F00 00F 0F0 "},
+    };
+    for (const auto& [yaml, colors] : cases) {
+        Object& canvas = build(fmt::format("{{Canvas: , children: [{}]}}", yaml));
+        EXPECT_EQ(colors_at({-90, -20, 20, 60}), colors) << yaml;
+        destroy(canvas);
+    }
+}
+
+TEST_F(RenderTest, ScreenAndViewportPointsLeadBackToTheWorld) {
+    const Camera& camera = *Camera::main();
+    EXPECT_NEAR(camera.world_to_screen({3, 1}).x, 270, 1e-3);
+    const Vec3 back = camera.viewport_to_world(camera.world_to_viewport({3, 1, 7}));
+    EXPECT_NEAR((back - Vec3(3, 1, 7)).length(), 0, 1e-4);
+}
+
+TEST_F(RenderTest, AMissingGlyphIsNoticed) {
+    EXPECT_TRUE(can_draw_text("Latin Кириллица 한국어 tiếng việt"));
+    EXPECT_FALSE(can_draw_text("\U00013000"));
+}
+
+TEST_F(RenderTest, APictureSurvivesAPngFileAndAFailedWriteSaysSo) {
+    build("{SpriteRenderer: {sprite: halves}}");
+    const Pixmap square = Screen::get().capture().cropped(200, 100, 64, 64);
+    ASSERT_TRUE(square.save_png(folder_ / "square.png"));
+    EXPECT_EQ(Pixmap::load_png(folder_ / "square.png").value().rgba, square.rgba);
+    EXPECT_FALSE(square.save_png("/dev/full"));
+    EXPECT_FALSE(Pixmap::load_png(folder_ / "none.png"));
+}
+
+} // namespace
+} // namespace engine
