@@ -91,7 +91,7 @@ children:
 TEST_F(UiTest, APressThatLeavesOrLosesItsButtonIsNoClick) {
     Object& root = canvas("{Canvas: , children: [{name: go, size: 200, Button: }]}");
     send(Kind::touch_down, middle);
-    send(Kind::touch_up, {});
+    send(Kind::touch_up, Vec2{0, 0});
     send(Kind::touch_down, middle);
     root.child(0).set_active(false);
     frames(1);
