@@ -52,6 +52,7 @@ public:
 
 private:
     void awake() override { Instance = this; }
+    void update() override;
 };
 
 } // namespace game

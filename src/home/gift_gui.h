@@ -16,16 +16,18 @@ public:
     Sprite darkDobSpr;
     Sprite ligDobSpr;
     Ref<Image> DobBut;
+    /// Shown while the double is on.
+    Ref<Object> double_mark;
     /// The cells' claim buttons.
     std::vector<Ref<Button>> chechInButs;
-    bool isLoaded = false;
-    Ad rewardedVideoAd;
 
     static void describe(Schema<gift_GUI>& schema);
 
     /// What a gift's gold or coins are multiplied by: 2 while the popup is open with the double on, else 1.
     static int reward_factor();
 
+    bool isLoaded() const { return rewardedVideoAd.is_loaded(); }
+    /// Switches the double on even when there is no video to show.
     void OnDubleBut();
     void LoadRewardedVideo();
     void ShowRewardedVideo();
@@ -39,7 +41,10 @@ private:
     void on_enable() override;
     void on_disable() override;
     void update() override;
+    void set_double(bool on);
     Ref<Button> offered_claim_button() const;
+
+    Ad rewardedVideoAd;
 };
 
 /// On a claim button: lights the double button when it comes into sight.

@@ -17,6 +17,8 @@ struct VIP_controller {
 
     /// To be called when the store has completed the purchase.
     static void purchase_success();
+    /// The benefit that the starter pack shares. Does nothing once the ads are gone.
+    static void remove_ads();
 };
 
 } // namespace game

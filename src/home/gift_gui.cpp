@@ -1,0 +1,97 @@
+#include "home/gift_gui.h"
+
+#include "core/constants.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "home/gift_item.h"
+
+namespace game {
+namespace {
+
+constexpr double check_in_delay = 1;
+
+} // namespace
+
+REGISTER_COMPONENT(gift_GUI);
+REGISTER_COMPONENT(get_btn);
+
+void gift_GUI::describe(Schema<gift_GUI>& schema) {
+    schema.field("darkDobSpr", &gift_GUI::darkDobSpr);
+    schema.field("ligDobSpr", &gift_GUI::ligDobSpr);
+    schema.field("DobBut", &gift_GUI::DobBut);
+    schema.field("double_mark", &gift_GUI::double_mark);
+    schema.field("chechInButs", &gift_GUI::chechInButs);
+    schema.operation("OnDubleBut", &gift_GUI::OnDubleBut);
+}
+
+int gift_GUI::reward_factor() {
+    return user && user->isOpenGift_GUI && user->isDouble ? 2 : 1;
+}
+
+void gift_GUI::on_enable() {
+    user = this;
+    isOpenGift_GUI = true;
+    set_double(false);
+    LoadRewardedVideo();
+}
+
+void gift_GUI::on_disable() {
+    isOpenGift_GUI = false;
+    // A check-in that is still due must not claim the gift undoubled after a reopening.
+    cancel_calls();
+}
+
+void gift_GUI::update() {
+    if (!offered_claim_button()) DobBut->sprite = darkDobSpr;
+}
+
+void gift_GUI::set_double(bool on) {
+    isDouble = on;
+    double_mark->set_active(on);
+}
+
+void gift_GUI::OnDubleBut() {
+    if (isDouble || DobBut->sprite == darkDobSpr) return;
+    ShowRewardedVideo();
+    set_double(true);
+    DobBut->sprite = darkDobSpr;
+}
+
+void gift_GUI::LoadRewardedVideo() {
+    rewardedVideoAd = Ad(AdKind::rewarded, GIFT_PLACEMENT,
+                         {.failed = [this](const std::string&) { LoadRewardedVideo(); },
+                          .closed =
+                              [this] {
+                                  call_after(check_in_delay, [this] { CheckIn(); });
+                                  LoadRewardedVideo();
+                              }});
+}
+
+void gift_GUI::ShowRewardedVideo() {
+    rewardedVideoAd.show();
+}
+
+void gift_GUI::CheckIn() {
+    if (const Ref<Button> button = offered_claim_button()) button->object().get_above<gift_item>()->CheckInBut();
+}
+
+void gift_GUI::SetLightDobSpr() {
+    DobBut->sprite = ligDobSpr;
+}
+
+bool gift_GUI::isAct(const Object& target) {
+    const Ref<Object> parent = target.parent();
+    return !parent || (parent->is_active() && isAct(*parent));
+}
+
+Ref<Button> gift_GUI::offered_claim_button() const {
+    for (const Ref<Button>& button : chechInButs)
+        if (isAct(button->object())) return button;
+    return {};
+}
+
+void get_btn::on_enable() {
+    if (const Ref<gift_GUI> gift = object().get_above<gift_GUI>()) gift->SetLightDobSpr();
+}
+
+} // namespace game
