@@ -1,5 +1,6 @@
 #include "home/daily_reward_v2.h"
 
+#include "home/overlay_popup.h"
 #include "core/analytics_v3.h"
 #include "core/game_controller.h"
 #include "core/helper.h"
@@ -95,7 +96,7 @@ void daily_reward_v2::describe(Schema<daily_reward_v2>& schema) {
 }
 
 void daily_reward_v2::load() {
-    daily_reward_v2& popup = LOAD<daily_reward_v2>("popup/gift_GUI");
+    daily_reward_v2& popup = overlay_popup<daily_reward_v2>("popup/gift_GUI");
     popup.init();
     popup.set_item_data();
     popup.show(true);

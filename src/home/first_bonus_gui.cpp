@@ -1,5 +1,6 @@
 #include "home/first_bonus_gui.h"
 
+#include "home/overlay_popup.h"
 #include "core/money_controller.h"
 #include "core/receive_gui_popup.h"
 #include "home/home_gui.h"
@@ -30,7 +31,7 @@ void first_bonus_GUI::set_is_first_bonus(bool collected) {
 }
 
 void first_bonus_GUI::load() {
-    LOAD<first_bonus_GUI>("popup/first_bonus_GUI").show(true);
+    overlay_popup<first_bonus_GUI>("popup/first_bonus_GUI").show(true);
 }
 
 void first_bonus_GUI::get_bonus() {

@@ -1,6 +1,6 @@
 #include "home/gift_gui.h"
 
-#include "core/constants.h"
+#include "core/build_settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "home/gift_item.h"
@@ -58,7 +58,7 @@ void gift_GUI::OnDubleBut() {
 }
 
 void gift_GUI::LoadRewardedVideo() {
-    rewardedVideoAd = Ad(AdKind::rewarded, GIFT_PLACEMENT,
+    rewardedVideoAd = Ad(AdKind::rewarded, build_settings::ad_rewarded_placement,
                          {.failed = [this](const std::string&) { LoadRewardedVideo(); },
                           .closed =
                               [this] {

@@ -1,5 +1,6 @@
 #include "home/help_gui.h"
 
+#include "home/overlay_popup.h"
 #include "race/tutorial_gui.h"
 
 namespace game {
@@ -12,7 +13,7 @@ void help_GUI::describe(Schema<help_GUI>& schema) {
 }
 
 void help_GUI::load() {
-    LOAD<help_GUI>("popup/help_GUI").show(true);
+    overlay_popup<help_GUI>("popup/help_GUI").show(true);
 }
 
 void help_GUI::tutorial_event() {

@@ -1,5 +1,6 @@
 #include "home/settings_gui.h"
 
+#include "home/overlay_popup.h"
 #include "core/analytics_v3.h"
 #include "core/ask_popup_v0_1.h"
 #include "core/btn_switch.h"
@@ -53,7 +54,7 @@ void pay_once(const social_mark_v2& mark) {
     mark.set_is_reward(true);
     const double coins = mark.bonus_SOFT();
     money_controller::set_balance_SOFT(money_controller::balance_SOFT() + coins);
-    receive_GUI_popup::load(to_upper(mark.name), 0, -1, coins, 0,
+    receive_GUI_popup::load(to_upper(mark.name), 0, receive_GUI_popup::no_picture, coins, 0,
                             mark.bonus_usd * money_controller::RATE_USD_EXPERIENCE, mark.bonus_usd, {}, true);
     money_controller::save_exp(mark.bonus_usd);
 }
@@ -92,7 +93,7 @@ void settings_GUI::describe(Schema<settings_GUI>& schema) {
 }
 
 void settings_GUI::load() {
-    LOAD<settings_GUI>("popup/settings_GUI").show_full();
+    overlay_popup<settings_GUI>("popup/settings_GUI").show_full();
 }
 
 void settings_GUI::show_full() {
@@ -101,7 +102,8 @@ void settings_GUI::show_full() {
 }
 
 void settings_GUI::init() {
-    panel->add<effect_popup_show>();
+    // Showing adds a second pop-in, which plays the sound.
+    panel->add<effect_popup_show>().is_sound_popup = false;
     LoadMusicAndSound();
     restore_purchase_btn->set_active(false);
 }
@@ -122,7 +124,7 @@ void settings_GUI::ToggleSound() {
 void settings_GUI::show_music(bool on) {
     musicImage->sprite = on ? musicOn : musicOff;
     show_switch(*music_switch, on);
-    SoundManager::Instance->mainMusic->set_mute(!on);
+    SoundManager::Instance->mainMusic->mute = !on;
 }
 
 void settings_GUI::show_sound(bool on) {

@@ -24,7 +24,7 @@ bool save_screen(const std::string& file) {
     try {
         return capture && capture().save_png(file);
     } catch (const Error& error) {
-        log::warning("The screen could not be captured: {}", error.what());
+        log::warning(error.what());
         return false;
     }
 }
@@ -62,7 +62,7 @@ Routine ShareScreenshot::TakeScreenshotAndShare(std::string message, vorn_event 
         co_await seconds(pause_between_steps);
         guarded([&] { shareAndroid_8_And_iOS(message, fullPathScreenshotSquare()); });
     } else {
-        log::warning("Nothing was shared, because the picture could not be made.");
+        log::notice("The picture could not be saved, so nothing was shared.");
     }
     finish();
 }

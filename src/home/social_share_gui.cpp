@@ -1,5 +1,6 @@
 #include "home/social_share_gui.h"
 
+#include "home/overlay_popup.h"
 #include "core/analytics_v3.h"
 #include "core/constants.h"
 #include "core/helper.h"
@@ -38,10 +39,10 @@ void social_share_GUI::describe(Schema<social_share_GUI>& schema) {
 }
 
 void social_share_GUI::load(bool is_map, bool is_sound) {
-    social_share_GUI& popup = LOAD<social_share_GUI>("popup/social_share_GUI");
+    social_share_GUI& popup = overlay_popup<social_share_GUI>("popup/social_share_GUI");
     popup.init(is_map);
     popup.show(true);
-    if (is_sound) SoundManager::play_scale(SoundManager::Instance->congratulations, 1);
+    if (is_sound) SoundManager::Instance->play_scale(SoundManager::Instance->congratulations, 1);
 }
 
 void social_share_GUI::init(bool is_map) {
@@ -58,7 +59,7 @@ void social_share_GUI::init(bool is_map) {
 
 void social_share_GUI::show_map_card() {
     Object& slot = slot_of("Panel/MAP/LevelRoot", settings::get_int(stored_keys::selected_level, 1));
-    Object& score = *helper::find_child(show_copy(slot.child(0), {}), "best_score_txt");
+    Object& score = *helper::get_child(show_copy(slot.child(0), {}), "best_score_txt");
 
     const Ref<Text> label = score.get<Text>();
     label->text = to_upper(string_localized::play());
@@ -69,7 +70,7 @@ void social_share_GUI::show_map_card() {
 
 void social_share_GUI::show_vehicle_card() {
     Object& card = slot_of("Panel/VehicleSelector/LevelRoot", settings::get_int(stored_keys::selected_car));
-    if (const Ref<Object> shade = helper::find_child_contain(show_copy(card, vehicle_card_position), "dark_bg_img"))
+    if (const Ref<Object> shade = helper::get_child_contains(show_copy(card, vehicle_card_position), "dark_bg_img"))
         shade->set_active(false);
 }
 

@@ -1,5 +1,6 @@
 #include "home/starter_gui.h"
 
+#include "home/overlay_popup.h"
 #include "core/helper.h"
 #include "core/money_controller.h"
 #include "engine/ui/button.h"
@@ -33,7 +34,7 @@ void starter_GUI::describe(Schema<starter_GUI>& schema) {
 }
 
 void starter_GUI::load() {
-    starter_GUI& popup = LOAD<starter_GUI>("popup/starter_GUI");
+    starter_GUI& popup = overlay_popup<starter_GUI>("popup/starter_GUI");
     popup.init();
     popup.show(true);
 

@@ -1,6 +1,8 @@
 #include "home/vip_gui.h"
 
+#include "home/overlay_popup.h"
 #include "core/analytics_v3.h"
+#include "core/build_settings.h"
 #include "core/money_controller.h"
 #include "engine/platform/app.h"
 #include "engine/platform/text.h"
@@ -18,7 +20,7 @@ std::string gift_benefit(float gain) {
 
 void open_server_page(std::string_view page) {
     const App& app = App::get();
-    app.open_link(fmt::format("{}/home/{}_id_bundle/{}", app.info.server_url, page, app.info.package_id));
+    app.open_link(fmt::format("{}/home/{}_id_bundle/{}", build_settings::url_legal, page, app.info.package_id));
 }
 
 } // namespace
@@ -37,7 +39,7 @@ void vip_GUI::describe(Schema<vip_GUI>& schema) {
 
 void vip_GUI::load(bool is_open_from_gift) {
     VIP_controller::is_open_from_gift = is_open_from_gift;
-    vip_GUI& popup = LOAD<vip_GUI>("popup/vip_GUI");
+    vip_GUI& popup = overlay_popup<vip_GUI>("popup/vip_GUI");
     popup.init();
     popup.show(true);
 }

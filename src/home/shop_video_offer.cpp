@@ -1,0 +1,62 @@
+#include "home/shop_video_offer.h"
+
+#include "core/build_settings.h"
+#include "core/game_controller.h"
+#include "core/sound_manager.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "home/shop_gui.h"
+#include "home/time_out.h"
+
+namespace game {
+namespace {
+
+void refuse(std::string reason) {
+    Text& message = *shop_GUI::Instance->message_txt;
+    message.text = std::move(reason);
+    message.object().set_active(true);
+    SoundManager::Instance->play_scale(SoundManager::Instance->queda, 1);
+}
+
+} // namespace
+
+REGISTER_COMPONENT(shop_video_offer);
+
+void shop_video_offer::describe(Schema<shop_video_offer>& schema) {
+    schema.field("is_HARD_reward", &shop_video_offer::is_HARD_reward);
+    schema.field("cooldown", &shop_video_offer::cooldown);
+    schema.field("waiting_view", &shop_video_offer::waiting_view);
+    schema.field("button_image", &shop_video_offer::button_image);
+    schema.field("ready_sprite", &shop_video_offer::ready_sprite);
+    schema.field("idle_sprite", &shop_video_offer::idle_sprite);
+    schema.operation("watch", &shop_video_offer::watch);
+}
+
+void shop_video_offer::late_update() {
+    const bool is_rested = cooldown->is_ready();
+    waiting_view->set_active(!is_rested);
+    button_image->sprite = is_rested && video_.is_loaded() ? ready_sprite : idle_sprite;
+}
+
+void shop_video_offer::watch() {
+    if (!cooldown->is_ready()) return refuse("The next video is on its way. Come back in a few minutes!");
+    if (!video_.is_loaded()) return refuse("There is no video right now. Please try again later.");
+    video_.show();
+}
+
+void shop_video_offer::load_video() {
+    video_ = Ad(AdKind::rewarded, build_settings::ad_rewarded_placement,
+                {.failed = [this](const std::string&) { load_video(); }, .closed = [this] { guarded([this] { pay(); }); }});
+}
+
+void shop_video_offer::pay() {
+    load_video();
+    cooldown->AbleBut();
+    cooldown->SetFillAmount(1);
+
+    using Reward = game_controller::TYPE_VIDEO_REWARD;
+    game_controller::Instance->last_video_reward_type = is_HARD_reward ? Reward::HARD : Reward::SOFT;
+    game_controller::Instance->popup_bonus_video();
+}
+
+} // namespace game
