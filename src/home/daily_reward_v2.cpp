@@ -1,6 +1,5 @@
 #include "home/daily_reward_v2.h"
 
-#include "home/overlay_popup.h"
 #include "core/analytics_v3.h"
 #include "core/game_controller.h"
 #include "core/helper.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "home/gift_item.h"
 #include "home/home_gui.h"
+#include "home/overlay_popup.h"
 #include "home/vip_controller.h"
 #include "home/vip_gui.h"
 #include "localization/string_localized.h"

@@ -1,9 +1,9 @@
 #include "home/first_bonus_gui.h"
 
-#include "home/overlay_popup.h"
 #include "core/money_controller.h"
 #include "core/receive_gui_popup.h"
 #include "home/home_gui.h"
+#include "home/overlay_popup.h"
 
 namespace game {
 namespace {

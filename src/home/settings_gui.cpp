@@ -1,6 +1,5 @@
 #include "home/settings_gui.h"
 
-#include "home/overlay_popup.h"
 #include "core/analytics_v3.h"
 #include "core/ask_popup_v0_1.h"
 #include "core/btn_switch.h"
@@ -19,6 +18,7 @@
 #include "home/badge_sign.h"
 #include "home/help_gui.h"
 #include "home/iap_v1.h"
+#include "home/overlay_popup.h"
 
 namespace game {
 namespace {

@@ -45,8 +45,9 @@ void shop_video_offer::watch() {
 }
 
 void shop_video_offer::load_video() {
-    video_ = Ad(AdKind::rewarded, build_settings::ad_rewarded_placement,
-                {.failed = [this](const std::string&) { load_video(); }, .closed = [this] { guarded([this] { pay(); }); }});
+    video_ =
+        Ad(AdKind::rewarded, build_settings::ad_rewarded_placement,
+           {.failed = [this](const std::string&) { load_video(); }, .closed = [this] { guarded([this] { pay(); }); }});
 }
 
 void shop_video_offer::pay() {

@@ -1,6 +1,5 @@
 #include "home/social_share_gui.h"
 
-#include "home/overlay_popup.h"
 #include "core/analytics_v3.h"
 #include "core/constants.h"
 #include "core/helper.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "home/home_gui.h"
+#include "home/overlay_popup.h"
 #include "home/share_screenshot.h"
 #include "localization/string_localized.h"
 

@@ -1,12 +1,12 @@
 #include "home/starter_gui.h"
 
-#include "home/overlay_popup.h"
 #include "core/helper.h"
 #include "core/money_controller.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "home/badge_sign.h"
 #include "home/iap_v1.h"
+#include "home/overlay_popup.h"
 #include "home/starter_controller.h"
 
 #include <cmath>

@@ -1,6 +1,5 @@
 #include "home/vip_gui.h"
 
-#include "home/overlay_popup.h"
 #include "core/analytics_v3.h"
 #include "core/build_settings.h"
 #include "core/money_controller.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "home/iap_v1.h"
+#include "home/overlay_popup.h"
 #include "home/vip_controller.h"
 
 namespace game {
