@@ -1,5 +1,6 @@
 #include "home/social_mark_v2.h"
 
+#include "core/game.h"
 #include "core/money_controller.h"
 
 namespace game {
