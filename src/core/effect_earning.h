@@ -2,6 +2,8 @@
 
 #include "core/game.h"
 
+#include <optional>
+
 namespace game {
 
 /// One sprite of a reward, which bursts out of where it was earned and flies to its counter. Arriving, it steps the

@@ -2,6 +2,11 @@
 
 #include "core/game.h"
 
+namespace engine {
+class Graphic;
+class Shadow;
+} // namespace engine
+
 namespace game {
 
 /// Small utilities that the whole game shares.
@@ -26,8 +31,13 @@ struct helper {
     /// Raises an `Error` unless it reads "#RRGGBB" or "#RRGGBBAA".
     static Color color_from_hex(std::string_view hex_color);
     static Color clone_color(Color source) { return source; }
-    /// Makes the object's image or text opaque, and its first two shadow effects.
-    static void reset_full_alpha(Ref<Object> go);
+    /// The object's image, or else its label, or none.
+    static Ref<Graphic> graphic_of(Ref<Object> go);
+    /// Its shadow effects by position, or none. An outline counts as one.
+    static Ref<Shadow> shadow_of(Ref<Object> go, std::size_t position);
+    /// These apply to the graphic and to the first two shadow effects.
+    static void set_alpha(Ref<Object> go, float alpha);
+    static void reset_full_alpha(Ref<Object> go) { set_alpha(go, 1); }
 
     static std::string encode64(std::string_view inputText);
     /// Raises an `Error` for a text that is not Base64.

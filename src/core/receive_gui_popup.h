@@ -48,9 +48,7 @@ public:
 private:
     struct Reward {
         float gold_amount = 0;
-        int gold_index = no_picture;
         double coin_amount = 0;
-        int coin_shop_index = no_picture;
         float exp_amount = 0;
         float amount_usd = 0;
         std::optional<usd_split> us;
@@ -67,7 +65,6 @@ private:
     Reward reward_;
     /// The counters that have yet to get the reward. Newer ones started from the balances, which hold it already.
     Ref<shop_GUI> owed_counters_;
-    float time_delay_sound = 0;
     Ref<Object> preview_gold_obj;
     Ref<Object> preview_coin_obj;
 };

@@ -34,8 +34,9 @@ private:
 
     void awake() override { Instance = this; }
 
-    template <class Asset>
-    static Asset load_cached(Cache<Asset>& cache, std::string_view path);
+    /// Counts a use of the entry for `path`, which `load` fills when it is missing or its resource is gone.
+    template <class Resource, class Load>
+    static resource_item<Resource> use(Cache<Resource>& cache, std::string_view path, Load load);
 
     Cache<Ref<Object>> list_prefabs;
     Cache<Sprite> list_sprites;

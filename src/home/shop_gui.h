@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exchange_currency.h"
 #include "core/game.h"
 
 namespace game {
@@ -79,7 +80,7 @@ private:
 
     void fill_coin_tab();
     void fill_gold_tab();
-    void drop_rounding_errors(double coins_moved);
+    void offer_exchange(const shop_item& item, exchange_currency pack, int number);
 };
 
 } // namespace game

@@ -1,0 +1,14 @@
+#include "core/boot_loader.h"
+
+#include "engine/content/scenes.h"
+
+namespace game {
+
+REGISTER_COMPONENT(boot_loader);
+
+void boot_loader::start() {
+    // The change comes at the end of this frame, by when every service has started and made itself persistent.
+    load_scene(first_scene);
+}
+
+} // namespace game

@@ -1,0 +1,7 @@
+#include "core/destroy_when_inactive.h"
+
+namespace game {
+
+REGISTER_COMPONENT(destroy_when_inactive);
+
+} // namespace game

@@ -1,0 +1,7 @@
+#include "core/dont_destroy.h"
+
+namespace game {
+
+REGISTER_COMPONENT(dont_destroy);
+
+} // namespace game
