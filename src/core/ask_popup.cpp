@@ -3,7 +3,6 @@
 #include "core/ad_manager.h"
 #include "core/money_controller.h"
 #include "engine/platform/text.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/ad_facebook_game_over.h"
 #include "home/map_data.h"
@@ -13,7 +12,6 @@ namespace game {
 REGISTER_COMPONENT(ask_popup);
 
 void ask_popup::describe(Schema<ask_popup>& schema) {
-    schema.field("map_image", &ask_popup::map_image);
     schema.field("levelNameText", &ask_popup::levelNameText);
     schema.field("myCointText", &ask_popup::myCointText);
     schema.field("needCointText", &ask_popup::needCointText);

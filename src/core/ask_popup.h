@@ -7,8 +7,6 @@ namespace game {
 /// Tells how many coins are missing for a map, and hands back to the map list once they suffice.
 class ask_popup final : public Component {
 public:
-    /// The thumbnail, which the confirm panel shares.
-    Ref<Image> map_image;
     Ref<Text> levelNameText;
     Ref<Text> myCointText;
     Ref<Text> needCointText;

@@ -13,7 +13,7 @@
 #include "engine/platform/app.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "home/badge_sign_manager.h"
+#include "home/badge_sign.h"
 #include "home/daily_reward_v2.h"
 #include "home/home_gui.h"
 #include "home/home_manager.h"
@@ -45,8 +45,8 @@ void game_controller::start() {
 
 void game_controller::init_btn_video_share() {
     if (!share_GUI::Instance) return;
-    btn_video =
-        resources_controller_v1::load_prefab_CLONE("video_btn_sign", share_GUI::Instance->object(), false)->get<Button>();
+    btn_video = resources_controller_v1::load_prefab_CLONE("video_btn_sign", share_GUI::Instance->object(), false)
+                    ->get<Button>();
 }
 
 void game_controller::check_video_ads_beat() {
@@ -105,8 +105,8 @@ Routine game_controller::show_ads_banner_delay(float time_delay_seconds) {
 }
 
 void game_controller::close_all_GUI() {
-    const HomeManager& home = *HomeManager::Instance;
-    const Ref<Object> unlock_button = home.vehiclePanel->get<vehicle_selector>()->unlock_btn->object();
+    const HomeManager& home = *HomeManager::Instance();
+    const Ref<Object> unlock_button = home.vehiclePanel->get<vehicle_selector>()->unlock_btn;
     for (const Ref<Object>& part :
          {home.mapPanel, home.vehiclePanel, unlock_button, home.upgradeCarPanel, home.rank_panel, home.IAPPanel})
         if (part) part->set_active(false);
@@ -123,7 +123,7 @@ void game_controller::show_ask_popup(std::string_view message, int index, std::s
                                      Sprite bg, vorn_event ae) {
     const Ref<Object> popup =
         resources_controller_v1::load_prefab_CLONE("popup/ask_popup", home_GUI::Instance->object(), false);
-    popup->get<ask_popup>()->map_image->sprite = std::move(bg);
+    popup->get_or_add<Image>().sprite = std::move(bg);
 
     const bool is_affordable = is_enought_money(price);
     helper::get_child(popup, "cpanel")->set_active(is_affordable);

@@ -16,9 +16,9 @@ void loading_GUI_v1::describe(Schema<loading_GUI_v1>& schema) {
 }
 
 void loading_GUI_v1::load(std::string_view message, bool is_close_btn) {
-    loading_GUI_v1& page = *resources_controller_v1::load_prefab_CLONE("popup/loading_GUI",
-                                                                       share_GUI::Instance->object(), false)
-                                ->get<loading_GUI_v1>();
+    loading_GUI_v1& page =
+        *resources_controller_v1::load_prefab_CLONE("popup/loading_GUI", share_GUI::Instance->object(), false)
+             ->get<loading_GUI_v1>();
     page.empty_txt->object().set_active(message.empty());
     page.long_txt->object().set_active(!message.empty());
     page.long_txt->text = message;
