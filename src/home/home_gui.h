@@ -36,6 +36,7 @@ public:
     void show_vip_btn(bool status);
     void show_badge_vip_on_shop(bool status);
     void show_starter_btn(bool status);
+    void show_popup_starter();
     void VIP_GUI_purchase_success();
     void starter_GUI_purchase_success();
 

@@ -29,6 +29,8 @@ public:
     void OpenIAP(std::string_view analytics_refer, ui_helper::PLACE place_refer, bool is_gold);
     /// For the "+" beside a counter: the back button returns to where the player was.
     void open_shop(bool is_gold);
+    /// Sets the background, the tab bar and the back button for what has just opened under `tab`.
+    static void arrive(Ref<Object> tab, ui_helper::PLACE way_back);
     void CloseIAP();
     void PlayReward() { CloseIAP(); }
     void SettingPanel();

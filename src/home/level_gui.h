@@ -22,6 +22,8 @@ public:
 
     static void load();
     static void close_static();
+    /// The popup stands in for a panel, so its close button opens the map list.
+    static void leave();
 
     /// Fills the popup in. A level-up that it marks counts as seen from then on.
     void init_popup();

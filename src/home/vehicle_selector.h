@@ -50,10 +50,15 @@ public:
 private:
     void on_enable() override { show_item_work(last_show_index()); }
     void start() override;
+    /// Shrinks the cards as they leave the middle.
+    void late_update() override;
     void on_drag_begin(const Pointer& pointer) override;
     void on_drag_end(const Pointer& pointer) override;
 
+    int nearest_vehicle_slot(int slot) const;
     int snap_target() const;
+    /// `show_item_work`, with the cards sliding into place.
+    void glide_to(int slot);
 };
 
 } // namespace game
