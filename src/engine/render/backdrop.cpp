@@ -19,6 +19,7 @@ void Backdrop::describe(Schema<Backdrop>& schema) {
     Drawable::describe(schema);
     schema.field("sprite", &Backdrop::sprite);
     schema.field("top", &Backdrop::top);
+    schema.field("across", &Backdrop::across);
     schema.field("vertical_parallax", &Backdrop::vertical_parallax);
     schema.field("drift", &Backdrop::drift);
     schema.field("repeat", &Backdrop::repeat);
@@ -36,7 +37,7 @@ void Backdrop::draw(Painter& painter, const Projection& view) {
     // The depth counts from the plane of play, so that a camera moving in or out does not slide the scenery.
     const Vec2 shift = (position - view.eye).xy() * (focal_length / position.z);
     const float bottom = view.screen.y / 2 + (top + shift.y * vertical_parallax) * scale - size.y;
-    float left = view.screen.x / 2 + (shift.x + drift * now()) * scale - size.x / 2;
+    float left = view.screen.x / 2 + (across + shift.x + drift * now()) * scale - size.x / 2;
     if (repeat) left -= size.x * std::ceil(left / size.x);
 
     if (fill_below) painter.fill({}, {{}, {view.screen.x, bottom}}, raster->bottom_color.with_alpha(1));

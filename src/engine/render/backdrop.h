@@ -12,6 +12,8 @@ public:
     Sprite sprite;
     /// Of its top edge above the middle of the screen, while the camera is level with the object.
     float top = 0;
+    /// Of its centre right of the middle of the screen, while the camera is in line with the object.
+    float across = 0;
     /// The share of the true vertical parallax that it shows.
     float vertical_parallax = 0.3f;
     /// Layout units a second that it moves by itself, as clouds do.
