@@ -3,6 +3,8 @@
 #include "core/boot_loader.h"
 #include "core/build_settings.h"
 #include "engine/content/scenes.h"
+#include "home/house_ads.h"
+#include "home/share_sheet.h"
 
 #include <filesystem>
 
@@ -40,6 +42,8 @@ Game::Game(const GameOptions& options, const Host& host) : engine_(engine_option
     if (options.scene == boot_scene || !scene_exists(options.scene))
         throw Error(fmt::format("there is no scene \"{}\" to go to", options.scene));
     boot_loader::first_scene = options.scene;
+    if (options.house_ads) Ads::get().set_provider(std::make_unique<HouseAds>());
+    App::get().share_sheet = ShareSheet::open;
 }
 
 void Game::boot() {

@@ -30,6 +30,7 @@ private:
     void on_enable() override;
     void update() override;
     void on_disable() override;
+    bool is_started_today() const;
     bool is_used_up() const;
 
     CountdownStart start_;

@@ -1,0 +1,68 @@
+#include "home/house_ad_card.h"
+
+#include "engine/scene/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace game {
+namespace {
+
+constexpr TweenOptions drive_in_motion{.seconds = 0.9f, .ease = Ease::out_cubic, .ignore_time_scale = true};
+
+} // namespace
+
+REGISTER_COMPONENT(HouseAdCard);
+
+void HouseAdCard::Slide::describe(Schema<Slide>& schema) {
+    schema.field("title", &Slide::title);
+    schema.field("caption", &Slide::caption);
+    schema.field("picture", &Slide::picture);
+}
+
+void HouseAdCard::describe(Schema<HouseAdCard>& schema) {
+    schema.field("slides", &HouseAdCard::slides);
+    schema.field("slide_seconds", &HouseAdCard::slide_seconds);
+    schema.field("play_seconds", &HouseAdCard::play_seconds);
+    schema.field("drive_in", &HouseAdCard::drive_in);
+    schema.field("title_txt", &HouseAdCard::title_txt);
+    schema.field("caption_txt", &HouseAdCard::caption_txt);
+    schema.field("picture_img", &HouseAdCard::picture_img);
+    schema.field("countdown_txt", &HouseAdCard::countdown_txt);
+    schema.field("countdown_ring", &HouseAdCard::countdown_ring);
+    schema.operation("close", &HouseAdCard::close);
+}
+
+void HouseAdCard::show_slide(std::size_t number) {
+    if (slides.empty()) return;
+    slide_ = number % slides.size();
+    slide_age_ = 0;
+    const Slide& slide = slides[slide_];
+    caption_txt->text = slide.caption;
+    picture_img->sprite = slide.picture;
+    if (title_txt) title_txt->text = slide.title;
+}
+
+void HouseAdCard::start() {
+    if (drive_in <= 0) return;
+    Object& picture = picture_img->object();
+    const Vec3 place = picture.local_position();
+    picture.set_local_position(place - Vec3(drive_in, 0));
+    tween_local_position(picture, place, drive_in_motion);
+}
+
+void HouseAdCard::update() {
+    age_ += real_delta_time();
+    slide_age_ += real_delta_time();
+    if (slide_seconds > 0 && slide_age_ >= slide_seconds) show_slide(slide_ + 1);
+    if (play_seconds <= 0) return;
+    if (age_ >= play_seconds) return close();
+    show_countdown();
+}
+
+void HouseAdCard::show_countdown() {
+    const double left = play_seconds - age_;
+    if (countdown_txt) countdown_txt->text = std::to_string(static_cast<int>(std::ceil(left)));
+    if (countdown_ring) countdown_ring->fill_amount = static_cast<float>(left / play_seconds);
+}
+
+} // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/game.h"
+#include "engine/platform/ads.h"
+#include "home/countdown_start.h"
+
+namespace game {
+
+/// A cooldown ring in front of a video button. The video pays nothing; its close restarts the cooldown.
+class NewTimeOut final : public Component {
+public:
+    static inline Ref<NewTimeOut> user;
+
+    float sceTime = 60;
+    Ref<Image> timeImage;
+    /// Tells this widget's stored keys from those of others.
+    std::string timeTag = "mainTime";
+
+    static void describe(Schema<NewTimeOut>& schema);
+
+    /// Works only while the ring is empty.
+    void OnVideoBut();
+    /// Shows the video if it is loaded, or else requests one.
+    void ShowRewardedVideo();
+    void LoadRewardedVideo();
+    /// Starts the cooldown now.
+    void CreatTime();
+    void Init();
+
+private:
+    void on_enable() override;
+    void update() override;
+    void on_video_closed();
+
+    CountdownStart start_;
+    Ad rewardedVideoAd;
+};
+
+} // namespace game
