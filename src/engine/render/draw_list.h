@@ -10,29 +10,51 @@ namespace engine {
 
 class Texture;
 
-/// One frame as triangles in screen pixels, in batches from back to front.
+struct DrawState {
+    /// Null for plain colour.
+    const Texture* texture = nullptr;
+    /// Some vertex is not plain white.
+    bool is_tinted = true;
+    bool is_blended = true;
+    Rect clip;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+struct Vertex {
+    /// In screen pixels.
+    Vec2 position;
+    Vec2 uv;
+    Color color;
+};
+
+/// One thing painted. A quad's corners go round it, the first two along its bottom.
+struct Shape {
+    enum class Kind { triangle, quad, upright_quad };
+
+    Kind kind = Kind::triangle;
+    DrawState state;
+    std::array<Vertex, 4> corners;
+};
+
+/// One frame as batches of triangles, from back to front.
 struct DrawList {
-    struct Vertex {
+    struct PackedVertex {
         Vec2 position;
         Vec2 uv;
         /// Premultiplied.
         std::array<std::uint8_t, 4> color;
     };
-    struct State {
-        /// Null for plain colour.
-        const Texture* texture = nullptr;
-        bool is_blended = true;
-        Rect clip;
-
-        bool operator==(const State&) const = default;
-    };
     struct Batch {
-        State state;
+        DrawState state;
         int first = 0;
         int count = 0;
     };
 
-    std::vector<Vertex> vertices;
+    void clear();
+    void add(const Shape& shape);
+
+    std::vector<PackedVertex> vertices;
     std::vector<Batch> batches;
 };
 

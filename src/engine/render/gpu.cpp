@@ -3,6 +3,9 @@
 #include "engine/base/error.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -31,8 +34,16 @@ constexpr const char* textured_source = R"(
     precision highp float;
     uniform highp sampler2D picture;
     varying vec2 v_uv;
+    void main() { gl_FragColor = texture2D(picture, v_uv); })";
+
+// The `min` changes no colour. It keeps this shader off the fast path of Mesa 22's software driver, which mixes the
+// two varyings up.
+constexpr const char* tinted_source = R"(
+    precision highp float;
+    uniform highp sampler2D picture;
+    varying vec2 v_uv;
     varying vec4 v_color;
-    void main() { gl_FragColor = texture2D(picture, v_uv) * v_color; })";
+    void main() { gl_FragColor = min(texture2D(picture, v_uv) * v_color, v_color.a); })";
 
 void attach_shader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -57,9 +68,9 @@ GLuint link_program(const char* fragment_source) {
     return program;
 }
 
-void bind_vertices(const std::vector<DrawList::Vertex>& vertices) {
-    constexpr GLsizei stride = sizeof(DrawList::Vertex);
-    const DrawList::Vertex& first = vertices.front();
+void bind_vertices(const std::vector<DrawList::PackedVertex>& vertices) {
+    constexpr GLsizei stride = sizeof(DrawList::PackedVertex);
+    const DrawList::PackedVertex& first = vertices.front();
     glVertexAttribPointer(position_attribute, 2, GL_FLOAT, GL_FALSE, stride, &first.position);
     glVertexAttribPointer(uv_attribute, 2, GL_FLOAT, GL_FALSE, stride, &first.uv);
     glVertexAttribPointer(color_attribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, &first.color);
@@ -73,9 +84,19 @@ void set_capability(GLenum capability, bool is_on) {
 
 void set_clip(const Rect& clip, Vec2 screen) {
     set_capability(GL_SCISSOR_TEST, clip != Rect{{}, screen});
-    const auto pixel = [](float coordinate) { return static_cast<GLint>(std::lround(coordinate)); };
+    const auto pixel = [](float coordinate) { return static_cast<GLint>(std::ceil(coordinate - 0.5f)); };
     glScissor(pixel(clip.min.x), pixel(clip.min.y), pixel(clip.max.x) - pixel(clip.min.x),
               pixel(clip.max.y) - pixel(clip.min.y));
+}
+
+/// Puts `pixels` in the order that suits the driver, and returns that format. A software driver samples blue-first
+/// textures in half the time.
+GLenum to_native_order(Pixmap& pixels) {
+    static const bool has_blue_first = std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)),
+                                                   "GL_EXT_texture_format_BGRA8888") != nullptr;
+    if (!has_blue_first) return GL_RGBA;
+    for (std::size_t red = 0; red < pixels.rgba.size(); red += 4) std::swap(pixels.rgba[red], pixels.rgba[red + 2]);
+    return GL_BGRA_EXT;
 }
 
 /// From the order in which OpenGL reads rows, bottom first, to an opaque picture.
@@ -87,14 +108,15 @@ void turn_upright(Pixmap& pixels) {
 
 } // namespace
 
-Texture::Texture(const Pixmap& pixels, bool repeats) {
+Texture::Texture(Pixmap pixels, bool repeats) {
+    const GLenum format = to_native_order(pixels);
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), pixels.width, pixels.height, 0, format, GL_UNSIGNED_BYTE,
                  pixels.rgba.data());
 }
 
@@ -102,32 +124,34 @@ Texture::~Texture() {
     glDeleteTextures(1, &id_);
 }
 
-void Texture::write(int x, int y, const Pixmap& pixels) {
+void Texture::write(int x, int y, Pixmap pixels) {
+    const GLenum format = to_native_order(pixels);
     glBindTexture(GL_TEXTURE_2D, id_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, format, GL_UNSIGNED_BYTE, pixels.rgba.data());
 }
 
-Gpu::Gpu() : plain_program_(link_program(plain_source)), textured_program_(link_program(textured_source)) {
+Gpu::Gpu()
+    : plain_program_(link_program(plain_source)), textured_program_(link_program(textured_source)),
+      tinted_program_(link_program(tinted_source)) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }
 
 Gpu::~Gpu() {
-    glDeleteProgram(plain_program_);
-    glDeleteProgram(textured_program_);
+    for (const GLuint program : {plain_program_, textured_program_, tinted_program_}) glDeleteProgram(program);
 }
 
 void Gpu::draw(const DrawList& list, Vec2 screen) {
     if (list.vertices.empty()) return;
     glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
-    for (const GLuint program : {plain_program_, textured_program_}) {
+    for (const GLuint program : {plain_program_, textured_program_, tinted_program_}) {
         glUseProgram(program);
         glUniform2f(glGetUniformLocation(program, "screen"), screen.x, screen.y);
     }
     bind_vertices(list.vertices);
 
     for (const auto& [state, first, count] : list.batches) {
-        glUseProgram(state.texture ? textured_program_ : plain_program_);
+        glUseProgram(!state.texture ? plain_program_ : state.is_tinted ? tinted_program_ : textured_program_);
         if (state.texture) glBindTexture(GL_TEXTURE_2D, state.texture->id_);
         set_capability(GL_BLEND, state.is_blended);
         set_clip(state.clip, screen);

@@ -8,12 +8,12 @@ namespace engine {
 /// Premultiplied pixels on the graphics card, with v running down.
 class Texture {
 public:
-    Texture(const Pixmap& pixels, bool repeats);
+    Texture(Pixmap pixels, bool repeats);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
-    void write(int x, int y, const Pixmap& pixels);
+    void write(int x, int y, Pixmap pixels);
 
 private:
     friend class Gpu;
@@ -35,6 +35,7 @@ public:
 private:
     unsigned plain_program_ = 0;
     unsigned textured_program_ = 0;
+    unsigned tinted_program_ = 0;
 };
 
 } // namespace engine

@@ -85,7 +85,7 @@ void MeshRenderer::draw(Painter& painter, const Projection& view) {
         if (!raster) return;
     }
 
-    std::vector<Painter::Vertex> vertices;
+    std::vector<Vertex> vertices;
     for (const Mesh::Chunk& chunk : mesh->chunks) {
         if (!transform.bounds(chunk.bounds).overlaps(painter.clip())) continue;
         for (std::size_t index = chunk.first_index; index < chunk.end_index; ++index) {

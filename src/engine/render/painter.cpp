@@ -10,14 +10,6 @@ namespace {
 constexpr float least_area_to_split = 96 * 96;
 constexpr float largest_glyph_size = 400;
 
-std::array<std::uint8_t, 4> pack(Color color) {
-    const float alpha = std::clamp(color.a, 0.0f, 1.0f);
-    const auto byte = [alpha](float value) {
-        return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * alpha * 255 + 0.5f);
-    };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
-}
-
 /// Textures have their top row first.
 Vec2 flip(Vec2 fraction) {
     return {fraction.x, 1 - fraction.y};
@@ -33,21 +25,13 @@ bool is_upright(const Affine& transform) {
 
 } // namespace
 
-Painter::Painter(DrawList& list, RasterCache& rasters, GlyphAtlas& glyphs, Vec2 screen)
-    : list_(list), rasters_(rasters), glyphs_(glyphs), clip_{{}, screen} {
-    list_.vertices.clear();
-    list_.batches.clear();
+Painter::Painter(std::vector<Shape>& shapes, RasterCache& rasters, GlyphAtlas& glyphs, Vec2 screen)
+    : shapes_(shapes), rasters_(rasters), glyphs_(glyphs), clip_{{}, screen} {
+    shapes_.clear();
 }
 
 const Raster* Painter::raster(const Sprite& sprite, Vec2 pixels, bool repeats) {
     return rasters_.find(sprite, pixels, repeats);
-}
-
-void Painter::begin(const Texture* texture, bool is_blended, int vertex_count) {
-    const DrawList::State state{texture, is_blended, clip_};
-    if (list_.batches.empty() || list_.batches.back().state != state)
-        list_.batches.push_back({state, static_cast<int>(list_.vertices.size()), 0});
-    list_.batches.back().count += vertex_count;
 }
 
 void Painter::quad(const Texture* texture, bool is_blended, const Affine& transform, const Rect& area, const Rect& uv,
@@ -57,12 +41,11 @@ void Painter::quad(const Texture* texture, bool is_blended, const Affine& transf
         const auto pick = [&](const Rect& rect) {
             return Vec2{is_right ? rect.max.x : rect.min.x, is_top ? rect.max.y : rect.min.y};
         };
-        return DrawList::Vertex{transform.point(pick(area)).xy(), pick(uv), pack(is_top ? top : bottom)};
+        return Vertex{transform.point(pick(area)).xy(), pick(uv), is_top ? top : bottom};
     };
-    const DrawList::Vertex corners[] = {corner(false, false), corner(true, false), corner(true, true),
-                                        corner(false, true)};
-    begin(texture, is_blended, 6);
-    for (const int index : {0, 1, 2, 0, 2, 3}) list_.vertices.push_back(corners[index]);
+    shapes_.push_back({is_upright(transform) ? Shape::Kind::upright_quad : Shape::Kind::quad,
+                       {texture, bottom != Color() || top != Color(), is_blended, clip_},
+                       {corner(false, false), corner(true, false), corner(true, true), corner(false, true)}});
 }
 
 void Painter::fill(const Affine& transform, const Rect& area, Color bottom, Color top) {
@@ -90,12 +73,16 @@ void Painter::picture(const Raster& raster, const Affine& transform, const Rect&
 }
 
 void Painter::triangles(const Raster* raster, std::span<const Vertex> vertices) {
-    if (vertices.empty()) return;
-    const bool is_faded = std::any_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a < 1; });
-    begin(raster ? raster->texture.get() : nullptr, is_faded || (raster && !raster->is_opaque),
-          static_cast<int>(vertices.size()));
-    for (const Vertex& vertex : vertices)
-        list_.vertices.push_back({vertex.position, flip(vertex.uv), pack(vertex.color)});
+    DrawState state{raster ? raster->texture.get() : nullptr, false, raster && !raster->is_opaque, clip_};
+    for (const Vertex& vertex : vertices) {
+        state.is_tinted = state.is_tinted || vertex.color != Color();
+        state.is_blended = state.is_blended || vertex.color.a < 1;
+    }
+    const auto corner = [&](std::size_t index) {
+        return Vertex{vertices[index].position, flip(vertices[index].uv), vertices[index].color};
+    };
+    for (std::size_t first = 0; first + 2 < vertices.size(); first += 3)
+        shapes_.push_back({Shape::Kind::triangle, state, {corner(first), corner(first + 1), corner(first + 2)}});
 }
 
 void Painter::text(const TextLayout& layout, const Affine& transform, const Rect& area, const TextStyle& style) {

@@ -12,15 +12,9 @@ class GlyphAtlas;
 class RasterCache;
 struct Raster;
 
-/// Turns what is to be shown into a `DrawList`, from back to front. A `transform` leads to screen pixels with y up.
+/// Turns what is to be shown into shapes, from back to front. A `transform` leads to screen pixels with y up.
 class Painter {
 public:
-    struct Vertex {
-        Vec2 position;
-        /// Fractions of the picture from its lower left corner.
-        Vec2 uv;
-        Color color;
-    };
     struct TextStyle {
         /// Where each line's spare width goes: 0 aligns left, 1 right.
         float alignment = 0.5f;
@@ -33,7 +27,7 @@ public:
 
     static constexpr Rect whole{{0, 0}, {1, 1}};
 
-    Painter(DrawList& list, RasterCache& rasters, GlyphAtlas& glyphs, Vec2 screen);
+    Painter(std::vector<Shape>& shapes, RasterCache& rasters, GlyphAtlas& glyphs, Vec2 screen);
 
     const Rect& clip() const { return clip_; }
     void set_clip(const Rect& clip) { clip_ = clip; }
@@ -46,16 +40,15 @@ public:
     /// Shows the `part` of a picture, given in fractions of it, in `area`.
     void picture(const Raster& raster, const Affine& transform, const Rect& area, Color color,
                  const Rect& part = whole);
-    /// In screen pixels, and in plain colour when `raster` is null.
+    /// In plain colour when `raster` is null. Each `uv` is in fractions of the picture from its lower left corner.
     void triangles(const Raster* raster, std::span<const Vertex> vertices);
     void text(const TextLayout& layout, const Affine& transform, const Rect& area, const TextStyle& style);
 
 private:
     void quad(const Texture* texture, bool is_blended, const Affine& transform, const Rect& area, const Rect& uv,
               Color bottom, Color top);
-    void begin(const Texture* texture, bool is_blended, int vertex_count);
 
-    DrawList& list_;
+    std::vector<Shape>& shapes_;
     RasterCache& rasters_;
     GlyphAtlas& glyphs_;
     Rect clip_;

@@ -16,9 +16,10 @@ void Renderer::build_list() {
     rasters_.end_frame(static_cast<std::size_t>(screen.x * screen.y * 4 * raster_budget_in_screens));
     glyphs_.trim();
     do {
-        Painter painter(list_, rasters_, glyphs_, screen);
+        Painter painter(shapes_, rasters_, glyphs_, screen);
         paint_(painter);
     } while (rasters_.make_missing());
+    occlusion_.keep_visible(shapes_, screen, list_);
 }
 
 void Renderer::draw() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/glyph_atlas.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/raster_cache.h"
 
 #include <functional>
@@ -25,6 +26,8 @@ private:
     Gpu gpu_;
     RasterCache rasters_;
     GlyphAtlas glyphs_;
+    std::vector<Shape> shapes_;
+    Occlusion occlusion_;
     DrawList list_;
 };
 

@@ -47,7 +47,7 @@ void paint_sweep(Painter& painter, const Raster* raster, const Affine& transform
                  Color color) {
     const auto vertex = [&](Vec2 from_center) {
         const Vec2 fraction = from_center + Vec2{0.5f, 0.5f};
-        return Painter::Vertex{transform.point(area.at(fraction)).xy(), fraction, color};
+        return Vertex{transform.point(area.at(fraction)).xy(), fraction, color};
     };
     const auto on_edge = [&](float degrees) {
         const Vec2 heading = Vec2{0, 1}.rotated(-degrees);
@@ -55,7 +55,7 @@ void paint_sweep(Painter& painter, const Raster* raster, const Affine& transform
     };
 
     constexpr float octant = 45;
-    std::vector<Painter::Vertex> fan;
+    std::vector<Vertex> fan;
     for (int index = 0; static_cast<float>(index) * octant < amount * 360; ++index) {
         const float from = static_cast<float>(index) * octant;
         fan.insert(fan.end(), {vertex({}), on_edge(from), on_edge(std::min(from + octant, amount * 360))});
