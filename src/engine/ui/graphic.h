@@ -7,7 +7,7 @@ namespace engine {
 class Painter;
 
 /// Where a UI object is drawn.
-struct Placement {
+struct UiPlace {
     /// From the object's space to screen pixels.
     Affine transform;
     Rect rect;
@@ -25,7 +25,7 @@ public:
         schema.field("color", &Graphic::color);
     }
 
-    virtual void draw(Painter& painter, const Placement& place) = 0;
+    virtual void draw(Painter& painter, const UiPlace& place) = 0;
 };
 
 /// Draws its object's graphic once more beneath it, moved by `distance`. On a text, distances are those for a font

@@ -27,7 +27,7 @@ float border_scale(const Picture& picture, Vec2 size) {
     return borders.x > 0 ? std::min(by_height, size.x / borders.x) : by_height;
 }
 
-void paint_slices(Painter& painter, const Sprite& sprite, const Placement& place, Color color) {
+void paint_slices(Painter& painter, const Sprite& sprite, const UiPlace& place, Color color) {
     const Picture& picture = sprite.picture();
     const Rect& rect = place.rect;
     const float scale = border_scale(picture, rect.size());
@@ -80,11 +80,11 @@ void Image::awake() {
     if (sprite && layout.size == Vec2{} && layout.anchor_min == layout.anchor_max) layout.size = sprite.size();
 }
 
-void Image::draw(Painter& painter, const Placement& place) {
+void Image::draw(Painter& painter, const UiPlace& place) {
     if (color.a <= 0 || place.rect.is_empty() || !place.transform.bounds(place.rect).overlaps(painter.clip())) return;
 
     const auto draw_copy = [&](const Shadow& effect, Vec2 offset) {
-        Placement moved = place;
+        UiPlace moved = place;
         moved.transform.origin = place.transform.point(offset);
         draw_once(painter, moved, effect.color.with_alpha(effect.color.a * color.a));
     };
@@ -98,7 +98,7 @@ void Image::draw(Painter& painter, const Placement& place) {
     draw_once(painter, place, button && button->tint_on_press && button->is_held() ? color * pressed_tint : color);
 }
 
-void Image::draw_once(Painter& painter, const Placement& place, Color tint) const {
+void Image::draw_once(Painter& painter, const UiPlace& place, Color tint) const {
     const float amount = fill == Fill::whole ? 1 : std::clamp(fill_amount, 0.0f, 1.0f);
     if (amount <= 0) return;
     const Rect left_part{{}, {amount, 1}};

@@ -19,11 +19,11 @@ public:
     float fill_amount = 1;
 
     static void describe(Schema<Image>& schema);
-    void draw(Painter& painter, const Placement& place) override;
+    void draw(Painter& painter, const UiPlace& place) override;
 
 private:
     void awake() override;
-    void draw_once(Painter& painter, const Placement& place, Color tint) const;
+    void draw_once(Painter& painter, const UiPlace& place, Color tint) const;
     Rect fitted(const Rect& rect) const;
 };
 

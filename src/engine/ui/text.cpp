@@ -40,7 +40,7 @@ void Text::late_update() {
     fit_width();
 }
 
-void Text::draw(Painter& painter, const Placement& place) {
+void Text::draw(Painter& painter, const UiPlace& place) {
     if (text.empty() || color.a <= 0) return;
     const TextLayout& lines = layout();
     const Rect reach = Rect::around(place.rect.center(), place.rect.size() + lines.extent() * 2);

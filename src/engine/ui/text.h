@@ -24,7 +24,7 @@ public:
     void fit_width();
     /// Fitted to the object's present rectangle.
     const TextLayout& layout();
-    void draw(Painter& painter, const Placement& place) override;
+    void draw(Painter& painter, const UiPlace& place) override;
 
 private:
     void late_update() override;

@@ -35,12 +35,12 @@ void list_subtree(const UiItem& item, std::size_t layer, std::vector<Layer>& lay
     layers[layer].items.push_back(item);
     if (item.object->child_count() == 0) return;
 
-    const Placement& outer = item.place;
+    const UiPlace& outer = item.place;
     const Rect clip = running<Mask>(*item.object) ? item.clip.clipped(outer.transform.bounds(outer.rect)) : item.clip;
     for (const auto& child : item.object->child_list()) {
         const Vec3 scale = child->local_scale();
         if (!child->is_active_in_scene() || scale.x == 0 || scale.y == 0) continue;
-        const Placement place{outer.transform * child->local_transform(outer.rect), child->layout.rect_in(outer.rect),
+        const UiPlace place{outer.transform * child->local_transform(outer.rect), child->layout.rect_in(outer.rect),
                               outer.density * sharpening(scale)};
         list_subtree({child.get(), place, clip}, layer, layers);
     }
@@ -63,7 +63,7 @@ std::vector<UiItem> list_ui() {
     for (const Canvas* canvas : Running<Canvas>::all()) {
         if (!canvas->is_outermost()) continue;
         Object& object = canvas->object();
-        const Placement place{object.world_transform(), object.rect(), object.local_scale().x};
+        const UiPlace place{object.world_transform(), object.rect(), object.local_scale().x};
         list_subtree({&object, place, {{}, screen_size()}}, 0, layers);
     }
     std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });

@@ -8,7 +8,7 @@ namespace engine {
 /// An active UI object, as it stands at this moment.
 struct UiItem {
     Object* object = nullptr;
-    Placement place;
+    UiPlace place;
     /// The part of the screen that its masks leave it.
     Rect clip;
 
