@@ -28,6 +28,7 @@ public:
 
     static void describe(Schema<ground_trigger_v1>& schema);
 
+    /// 0 while no flight is being timed.
     static float amount_time_fly();
     static bool is_fly();
     bool is_limit_effect() const { return count_effect_special >= LIMIT_EFFECT_SPEICAL; }
@@ -38,6 +39,7 @@ private:
     void on_trigger_enter(Collider& other) override;
     void on_trigger_exit(Collider& other) override;
 
+    void settle();
     void check_flight();
 
     static inline float time_fly = 0;

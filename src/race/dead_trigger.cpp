@@ -1,0 +1,25 @@
+#include "race/dead_trigger.h"
+
+#include "engine/physics/collider.h"
+#include "race/course_tags.h"
+#include "race/game_manager.h"
+
+namespace game {
+
+REGISTER_COMPONENT(DeadTrigger);
+
+void DeadTrigger::start() {
+    manager = find_of_type<GameManager>();
+}
+
+void DeadTrigger::on_trigger_enter(Collider& other) {
+    if (!manager || !is_road(other.object().tag)) return;
+    manager->isDead = true;
+    manager->StartDead();
+}
+
+void DeadTrigger::on_trigger_exit(Collider& other) {
+    if (manager && other.object().tag == ground_tag) manager->isDead = false;
+}
+
+} // namespace game
