@@ -20,6 +20,15 @@ ALint state_of(ALuint source) {
     return state;
 }
 
+/// OpenAL would place a mono clip in space, and so play it at little more than half its level.
+std::vector<std::int16_t> stereo_samples(const WavFile& file) {
+    std::vector<std::int16_t> samples = file.read_samples();
+    if (file.channels == 2) return samples;
+    std::vector<std::int16_t> doubled(2 * samples.size());
+    for (std::size_t index = 0; index < doubled.size(); ++index) doubled[index] = samples[index / 2];
+    return doubled;
+}
+
 } // namespace
 
 Channels::~Channels() {
@@ -76,10 +85,10 @@ Channels::Channel* Channels::open(const Playback& playback) {
 unsigned Channels::buffer_of(const WavFile& file) {
     ALuint& buffer = buffers_[&file];
     if (buffer != 0) return buffer;
-    const std::vector<std::int16_t> samples = file.read_samples();
+    const std::vector<std::int16_t> samples = stereo_samples(file);
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, file.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(std::span(samples).size_bytes()), file.rate);
+    alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(std::span(samples).size_bytes()),
+                 file.rate);
     return buffer;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/settings_database.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -126,7 +127,7 @@ SettingMap SettingsDatabase::read(const fs::path& file) {
 
 SettingsDatabase::SettingsDatabase(const fs::path& file) {
     // SQLite would open it all the same, and leave read-only side files that outlast the cause.
-    if (access(file.c_str(), W_OK) != 0 && errno != ENOENT) throw Error(std::strerror(errno));
+    if (faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) throw Error(std::strerror(errno));
     connection_ = open(uri_of(file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     execute(connection_, "PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL;"
                          "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");

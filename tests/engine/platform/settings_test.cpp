@@ -1,0 +1,293 @@
+#include "engine/platform/settings.h"
+
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/platform/settings_file.h"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <csignal>
+#include <fstream>
+#include <limits>
+#include <thread>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+std::string bytes_of(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// No file can grow while this lives.
+class FullDisk {
+public:
+    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit none{0, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit usual_{};
+};
+
+class SettingsTest : public testing::Test {
+protected:
+    SettingsTest() {
+        // Permissions mean nothing to root.
+        constexpr uid_t nobody = 65534;
+        if (is_root_) {
+            EXPECT_EQ(seteuid(nobody), 0);
+        }
+        std::string name = fs::temp_directory_path() / "skarrow 100%?#-XXXXXX";
+        folder_ = mkdtemp(name.data());
+        file_ = folder_ / "settings.db";
+        log::take_notices();
+    }
+    ~SettingsTest() override {
+        fs::permissions(folder_, fs::perms::owner_all);
+        fs::remove_all(folder_);
+        if (is_root_) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
+    }
+
+    void store_coins(int coins) const {
+        const SettingsFile file(folder_);
+        settings::set_int("coins", coins);
+    }
+    int stored_coins() const {
+        const SettingsFile file(folder_);
+        return settings::get_int("coins", -1);
+    }
+    /// Leaves the commit in the write-ahead log, as a killed game does.
+    void store_coins_and_die(int coins) const {
+        if (fork() == 0) {
+            SettingsFile file(folder_);
+            settings::set_int("coins", coins);
+            file.commit();
+            raise(SIGKILL);
+        }
+        wait(nullptr);
+    }
+    void run_sql(const char* sql) const {
+        sqlite3* database = nullptr;
+        sqlite3_open(file_.c_str(), &database);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    }
+    void set_writable(bool writable) const {
+        const auto change = writable ? fs::perm_options::add : fs::perm_options::remove;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            fs::permissions(entry, fs::perms::owner_write, change);
+        fs::permissions(folder_, fs::perms::owner_write, change);
+    }
+
+    const bool is_root_ = geteuid() == 0;
+    fs::path folder_;
+    fs::path file_;
+};
+
+TEST_F(SettingsTest, ValuesKeepTheirTypesAcrossRuns) {
+    const std::string text("12\0 ü'", 7);
+    {
+        SettingsFile file(folder_);
+        settings::set_int("erased by all", 1);
+        file.commit();
+        settings::erase_all();
+        settings::set_int("int", -7);
+        settings::set_float("float", 0.1f);
+        settings::set_float("whole float", 3);
+        settings::set_string("text", text);
+        settings::set_string("digits", "1700");
+        settings::set_int("erased", 1);
+        file.commit();
+        settings::erase("erased");
+    }
+    EXPECT_FALSE(settings::has("int"));
+
+    const SettingsFile file(folder_);
+    EXPECT_EQ(settings::get_int("int"), -7);
+    EXPECT_EQ(settings::get_float("float"), 0.1f);
+    EXPECT_EQ(settings::as_text("float"), "0.1");
+    EXPECT_EQ(settings::get_string("text"), text);
+    EXPECT_EQ(settings::get_int("whole float", 9), 9);
+    EXPECT_EQ(settings::get_int("digits", 9), 9);
+    EXPECT_EQ(settings::get_float("int", 9), 9);
+    EXPECT_FALSE(settings::has("erased"));
+    EXPECT_FALSE(settings::has("erased by all"));
+    EXPECT_THAT(log::take_notices(), IsEmpty());
+}
+
+TEST_F(SettingsTest, WildValuesReadAsSensibleOnes) {
+    store_coins(1);
+    run_sql("INSERT INTO settings VALUES ('huge', 1 << 40), ('low', -(1 << 40)), ('vast', 1e999), ('null', NULL), "
+            "('blob', x'00ff')");
+    const SettingsFile file(folder_);
+    EXPECT_EQ(settings::get_int("huge"), std::numeric_limits<int>::max());
+    EXPECT_EQ(settings::get_int("low"), std::numeric_limits<int>::min());
+    EXPECT_EQ(settings::get_float("vast"), std::numeric_limits<float>::max());
+    EXPECT_EQ(settings::get_int("null", 4), 4);
+    EXPECT_EQ(settings::get_string("blob", "none"), "none");
+
+    settings::set_float("gold", 25);
+    settings::set_float("gold", std::nanf(""));
+    EXPECT_EQ(settings::get_float("gold"), 25);
+}
+
+TEST_F(SettingsTest, AnUnchangedValueIsNotWrittenAgain) {
+    SettingsFile file(folder_);
+    settings::set_int("coins", 5);
+    file.commit();
+    const std::string log_before = bytes_of(file_.string() + "-wal");
+    settings::set_int("coins", 5);
+    settings::erase("never set");
+    file.commit();
+    EXPECT_TRUE(bytes_of(file_.string() + "-wal") == log_before);
+}
+
+TEST_F(SettingsTest, APurchaseIsWholeWheneverTheProcessIsKilled) {
+    constexpr int budget = 1'000'000;
+    const auto receipt = [](int cars) { return std::string(20'000, static_cast<char>('a' + cars % 26)); };
+    int cars_before = 0;
+    for (int round = 0; round < 40; ++round) {
+        std::array<int, 2> first_commit{};
+        ASSERT_EQ(pipe(first_commit.data()), 0);
+        const pid_t buyer = fork();
+        if (buyer == 0) {
+            SettingsFile file(folder_);
+            for (int cars = settings::get_int("cars") + 1;; ++cars) {
+                settings::set_int("cars", cars);
+                settings::set_string("receipt", receipt(cars));
+                settings::set_int("wallet", budget - cars);
+                file.commit();
+                close(std::exchange(first_commit[1], -1));
+            }
+        }
+        close(first_commit[1]);
+        char nothing = 0;
+        EXPECT_EQ(read(first_commit[0], &nothing, 1), 0);
+        close(first_commit[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 370));
+        kill(buyer, SIGKILL);
+        waitpid(buyer, nullptr, 0);
+
+        const SettingsFile file(folder_);
+        const int cars = settings::get_int("cars");
+        ASSERT_GT(cars, std::exchange(cars_before, cars));
+        ASSERT_EQ(settings::get_int("wallet"), budget - cars);
+        ASSERT_TRUE(settings::get_string("receipt") == receipt(cars));
+    }
+    EXPECT_THAT(log::take_notices(), IsEmpty());
+}
+
+TEST_F(SettingsTest, ADamagedFileIsKeptAndThePlayerTold) {
+    store_coins(5);
+    const std::string sound = bytes_of(file_);
+    const std::size_t page = 4096;
+    const std::vector<std::string> damaged = {
+        "x",
+        std::string(2 * page, 'x'),
+        sound.substr(0, page),
+        sound.substr(0, sound.size() - 3),
+        sound.substr(0, page) + std::string(sound.size() - page, '\xFF'),
+    };
+    for (std::size_t index = 0; index < damaged.size(); ++index) {
+        SCOPED_TRACE(index);
+        std::ofstream(file_, std::ios::binary) << damaged[index];
+        EXPECT_EQ(stored_coins(), -1);
+        store_coins(6);
+        EXPECT_EQ(stored_coins(), 6);
+        EXPECT_THAT(log::take_notices(), ElementsAre(HasSubstr("damaged")));
+    }
+    for (std::size_t index = 0; index < damaged.size(); ++index)
+        EXPECT_TRUE(bytes_of(file_.string() + ".damaged-" + std::to_string(index + 1)) == damaged[index]) << index;
+}
+
+TEST_F(SettingsTest, ADamagedFileThatCannotBeMovedYetIsNotOverwritten) {
+    std::ofstream(file_) << "garbage";
+    set_writable(false);
+    {
+        SettingsFile file(folder_);
+        settings::set_int("coins", 6);
+        file.commit();
+        set_writable(true);
+    }
+    EXPECT_EQ(bytes_of(file_.string() + ".damaged-1"), "garbage");
+    EXPECT_EQ(stored_coins(), 6);
+}
+
+TEST_F(SettingsTest, ASecondCopyRefusesToStartAndDisturbsNothing) {
+    {
+        const SettingsFile first(folder_);
+        settings::set_int("coins", 5);
+        EXPECT_THAT([&] { SettingsFile second(folder_); }, ThrowsMessage<Error>(HasSubstr("already running")));
+    }
+    EXPECT_EQ(stored_coins(), 5);
+}
+
+TEST_F(SettingsTest, AnUnreadableFileRefusesTheStartRatherThanBeReplaced) {
+    store_coins(5);
+    fs::permissions(file_, fs::perms::owner_write);
+    EXPECT_THAT([&] { SettingsFile file(folder_); }, ThrowsMessage<Error>(HasSubstr("cannot read")));
+    fs::permissions(file_, fs::perms::owner_all);
+    EXPECT_EQ(stored_coins(), 5);
+}
+
+TEST_F(SettingsTest, WhileNothingCanBeWrittenTheGameSaysSoOnceAndLosesNothing) {
+    std::optional<FullDisk> full_disk;
+    const std::map<std::string, std::function<void(bool)>> obstacles = {
+        {"read-only file", [&](bool on) { fs::permissions(file_, on ? fs::perms::owner_read : fs::perms::owner_all); }},
+        {"read-only folder", [&](bool on) { set_writable(!on); }},
+        {"full disk", [&](bool on) { on ? void(full_disk.emplace()) : full_disk.reset(); }},
+    };
+    for (const auto& [name, obstruct] : obstacles) {
+        for (const bool was_killed : {false, true}) {
+            SCOPED_TRACE(name + (was_killed ? " after a kill" : ""));
+            was_killed ? store_coins_and_die(5) : store_coins(5);
+            obstruct(true);
+            {
+                SettingsFile file(folder_);
+                for (int frame = 0; frame < 3; ++frame) {
+                    settings::set_int("coins", settings::get_int("coins") + 1);
+                    file.commit();
+                }
+                obstruct(false);
+            }
+            EXPECT_THAT(log::take_notices(), ElementsAre(HasSubstr("cannot be saved")));
+            EXPECT_EQ(stored_coins(), 8);
+        }
+    }
+}
+
+TEST_F(SettingsTest, AFolderThatCannotBeMadeYetIsMadeLater) {
+    set_writable(false);
+    {
+        SettingsFile file(folder_ / "data");
+        settings::set_int("coins", 5);
+        file.commit();
+        set_writable(true);
+    }
+    EXPECT_THAT(log::take_notices(), ElementsAre(HasSubstr("cannot be saved")));
+    const SettingsFile file(folder_ / "data");
+    EXPECT_EQ(settings::get_int("coins"), 5);
+}
+
+} // namespace
+} // namespace engine
