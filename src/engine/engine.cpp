@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/content/scenes.h"
 #include "engine/physics/physics.h"
@@ -23,6 +24,8 @@ namespace engine {
 namespace {
 
 constexpr int icon_side = 64;
+/// The frame that loads a scene, and the one that first draws it.
+constexpr int frames_to_load = 2;
 
 /// Holds frames to the target rate, and says how long each one took.
 class Pacer {
@@ -91,7 +94,6 @@ struct Engine::Parts {
     Input input;
     std::optional<Window> window;
     std::optional<Renderer> renderer;
-    /// Counts down over the frame that loads a scene and the one that first draws it.
     int loading_frames = 0;
 };
 
@@ -158,11 +160,12 @@ void Engine::frame(double seconds) {
     if (!parts.window_options.offscreen) {
         parts.renderer->draw();
         parts.window->present();
+        if (parts.loading_frames == frames_to_load) log::debug("showing " + parts.scenes.active());
     }
 
     parts.scheduler.run_end_of_frame();
     world.sweep();
-    parts.loading_frames = parts.scenes.apply_request() ? 2 : std::max(parts.loading_frames - 1, 0);
+    parts.loading_frames = parts.scenes.apply_request() ? frames_to_load : std::max(parts.loading_frames - 1, 0);
     parts.mixer.update(seconds);
     if (parts.settings_file) parts.settings_file->commit();
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/input.h"
 #include "playtest/sight.h"
 
+#include <chrono>
 #include <cstdlib>
 
 namespace game {
@@ -20,9 +21,9 @@ GameOptions in_folder(GameOptions options, const std::filesystem::path& folder) 
     return options;
 }
 
-Host headless_host(const PlaytestOptions& options) {
+Host host_for(const PlaytestOptions& options) {
     const auto output = options.audio_file.empty() ? AudioOptions::Output::silent : AudioOptions::Output::file;
-    return {true, {output, options.audio_file}, options.seed};
+    return {!options.windowed, {output, options.audio_file}, options.seed};
 }
 
 } // namespace
@@ -40,7 +41,7 @@ Playtest::DataFolder::~DataFolder() {
 }
 
 Playtest::Playtest(const PlaytestOptions& options)
-    : data_folder_(options.game.data_folder), game_(in_folder(options.game, data_folder_.path), headless_host(options)),
+    : data_folder_(options.game.data_folder), game_(in_folder(options.game, data_folder_.path), host_for(options)),
       frame_seconds_(1.0 / options.fps), seed_(options.seed) {
     calendar::simulate(options.now);
     App::get().link_opener = [this](const std::string& address) { opened_links_.push_back(address); };
@@ -62,7 +63,9 @@ void Playtest::frame() {
 
 void Playtest::frame(double seconds) {
     start();
+    const auto began = std::chrono::steady_clock::now();
     game_.engine().frame(seconds);
+    if (on_frame) on_frame(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
     if (const std::vector<std::string> errors = log::take_errors(); !errors.empty())
         throw Error("the game logged an error: " + errors.front());
 }

@@ -17,6 +17,8 @@ struct PlaytestOptions {
     engine::DateTime now{2026, 6, 15, 12, 0, 0};
     /// A WAV file to record to, or empty.
     std::string audio_file;
+    /// Draws every frame in a real window, for measuring.
+    bool windowed = false;
 };
 
 /// What to touch: a visible text, or an object's name or the end of its path. A name may leave out the use count
@@ -65,6 +67,9 @@ public:
     void shot(const std::string& file);
     /// The web addresses that the game has opened; none reaches a browser.
     const std::vector<std::string>& opened_links() const { return opened_links_; }
+
+    /// Told how many real seconds each frame took the game.
+    std::function<void(double)> on_frame;
 
 private:
     /// A fresh data folder that goes with its owner, unless one was given.

@@ -1,0 +1,151 @@
+#include "app/command_line.h"
+#include "benchmark/child_process.h"
+#include "core/game.h"
+#include "core/stored_keys.h"
+#include "engine/content/scenes.h"
+#include "playtest/script.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <numeric>
+#include <sstream>
+#include <thread>
+
+namespace game {
+namespace {
+
+constexpr int map_count = 7;
+constexpr int top_upgrade = 9;
+
+double wall_seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double processor_seconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+/// Frame times in milliseconds.
+struct Frames {
+    std::vector<double> times;
+
+    double mean(std::size_t first, std::size_t count) const {
+        const auto from = times.begin() + static_cast<long>(first);
+        return std::accumulate(from, from + static_cast<long>(count), 0.0) / static_cast<double>(count);
+    }
+    double mean() const { return mean(0, times.size()); }
+    double worst() const { return *std::max_element(times.begin(), times.end()); }
+    long count_over(double limit) const {
+        return std::count_if(times.begin(), times.end(), [limit](double time) { return time > limit; });
+    }
+};
+
+Frames play(Playtest& playtest, const std::string& commands) {
+    Frames frames;
+    playtest.on_frame = [&frames](double seconds) { frames.times.push_back(seconds * 1000); };
+    std::istringstream script(commands);
+    run_script(playtest, script, "benchmark");
+    playtest.on_frame = nullptr;
+    return frames;
+}
+
+/// The map's own vehicle, fully upgraded, aiming for the last flag.
+void choose_race(int map) {
+    using namespace stored_keys;
+    settings::set_int(selected_level, map);
+    settings::set_int(selected_car, map);
+    settings::set_int(indexed("level_stars", map), 2);
+    for (const char* upgrade : {engine_prefix, speed_prefix, suspension_prefix, fuel_prefix})
+        settings::set_int(indexed(upgrade, map), top_upgrade);
+}
+
+/// From the request to the end of the new scene's first frame, in milliseconds.
+double change_scene(Playtest& playtest, const std::string& scene) {
+    const double began = wall_seconds();
+    load_scene(scene);
+    playtest.frame();
+    playtest.frame();
+    return (wall_seconds() - began) * 1000;
+}
+
+void measure_launches(const GameOptions& options) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("skarrow-benchmark-{}", wall_seconds());
+    for (const char* launch : {"first", "next"}) {
+        const double began = wall_seconds();
+        ChildProcess game({program_folder() + "/" + Game::program_name, "--developer", "--data-dir", folder, "--size",
+                           fmt::format("{}x{}", options.width, options.height)});
+        if (!game.wait_for("showing Home")) throw Error("the game did not reach its home screen; is there a display?");
+        fmt::print("{} launch: home screen after {:.0f} ms, {:.0f} MiB\n", launch, (wall_seconds() - began) * 1000,
+                   game.peak_resident_mebibytes());
+        if (launch == std::string_view("first")) continue;
+
+        ChildProcess({"xdotool", "search", "--name", "^Skarrow Dash$", "windowunmap", "--sync"}).wait_for("\n");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const double before = game.processor_seconds();
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        fmt::print("hidden window: {:.2f} ms of processor time a second\n", (game.processor_seconds() - before) * 500);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+void measure_home(Playtest& playtest) {
+    play(playtest, "set \"tutorial show\" int 1\nset \"is_first_bonus aa\" int 1\nwait 1");
+    for (const char* taps :
+         {"tap item_garage", "tap item_level", "tap item_shop", "tap item_map", "tap settings_btn", "key escape"}) {
+        const double before = processor_seconds();
+        const Frames frames = play(playtest, fmt::format("{}\nwait 1", taps));
+        fmt::print("home, {}: slowest frame {:.1f} ms, {:.1f} ms of processor time a frame\n", taps, frames.worst(),
+                   (processor_seconds() - before) * 1000 / static_cast<double>(frames.times.size()));
+    }
+}
+
+void measure_race(Playtest& playtest, int map) {
+    choose_race(map);
+    const double loading = change_scene(playtest, stored_keys::indexed(stored_keys::level_prefix, map));
+    const double before = processor_seconds();
+    const Frames race = play(playtest, "drive careful 30");
+    const double processor = (processor_seconds() - before) * 1000 / static_cast<double>(race.times.size());
+    fmt::print("map {}: scene change {:.0f} ms, and {:.0f} back; a frame takes {:.1f} ms ({:.1f} at most, {} of {} "
+               "over 16.7) and {:.1f} ms of processor time\n",
+               map, loading, change_scene(playtest, "Home"), race.mean(), race.worst(), race.count_over(1000.0 / 60),
+               race.times.size(), processor);
+}
+
+void measure_drawing(const GameOptions& options) {
+    PlaytestOptions windowed;
+    windowed.game = options;
+    windowed.windowed = true;
+    Playtest playtest(windowed);
+    measure_home(playtest);
+    for (int map = 0; map < map_count; ++map) measure_race(playtest, map);
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    fmt::print("peak resident memory over all of that: {} MiB\n", usage.ru_maxrss / 1024);
+}
+
+void measure_logic(const GameOptions& options) {
+    PlaytestOptions headless;
+    headless.game = options;
+    headless.game.scene = stored_keys::indexed(stored_keys::level_prefix, map_count - 1);
+    Playtest playtest(headless);
+    choose_race(map_count - 1);
+    const Frames race = play(playtest, "wait 0\ndrive careful 600");
+    const std::size_t fifth = race.times.size() / 5;
+    fmt::print("logic and physics a frame on the last map: {:.3f} ms over its first fifth, {:.3f} ms over its last\n",
+               race.mean(0, fifth), race.mean(race.times.size() - fifth, fifth));
+}
+
+} // namespace
+} // namespace game
+
+int main(int argc, char** argv) {
+    const char* description = "Measures the game's speed and memory. It needs a display and xdotool.";
+    return game::run_program("benchmark", description, argc, argv, {}, [](const game::GameOptions& options) {
+        game::measure_launches(options);
+        game::measure_drawing(options);
+        game::measure_logic(options);
+    });
+}
