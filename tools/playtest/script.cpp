@@ -5,6 +5,7 @@
 #include "engine/platform/text.h"
 #include "engine/render/screen.h"
 #include "localization/string_localized.h"
+#include "playtest/drive.h"
 #include "playtest/monkey.h"
 #include "playtest/words.h"
 
@@ -31,6 +32,15 @@ void drag(Playtest& playtest, Words& words) {
     const Vec2 from = words.point();
     const Vec2 to = words.point();
     playtest.drag(from, to, words.seconds());
+}
+
+void drive_race(Playtest& playtest, Words& words) {
+    const std::string style = words.text();
+    if (style != "careful" && style != "flat-out") throw Error(fmt::format("\"{}\" is not careful or flat-out", style));
+    const DriveResult result =
+        drive(playtest, style == "careful" ? DriveStyle::careful : DriveStyle::flat_out, words.seconds());
+    fmt::print("ending={} distance={:.0f} seconds={:.1f} longest_flight={:.2f}\n", result.ending,
+               std::floor(result.distance), result.seconds, result.longest_flight);
 }
 
 void resize(Playtest& playtest, Words& words) {
@@ -104,6 +114,7 @@ constexpr Command commands[] = {
     {"key", [](Playtest& playtest, Words& words) { playtest.key(to_lower(words.text())); }},
     {"lose-focus", [](Playtest& playtest, Words&) { playtest.send({InputEvent::Kind::focus_lost}); }},
     {"resize", resize},
+    {"drive", drive_race},
     {"monkey", [](Playtest& playtest, Words& words) { run_monkey(playtest, words.seconds()); }},
     {"texts", print_texts},
     {"strings", print_strings},
