@@ -33,6 +33,10 @@ void shop_video_offer::describe(Schema<shop_video_offer>& schema) {
 }
 
 void shop_video_offer::late_update() {
+    // The ring repeats by itself, which would hold back a player who has never watched, or did so long ago.
+    if (!cooldown->is_ready() && CountdownStart::load(cooldown->timeTag).elapsed() >= cooldown->secTime)
+        cooldown->SetFillAmount(0);
+
     const bool is_rested = cooldown->is_ready();
     waiting_view->set_active(!is_rested);
     button_image->sprite = is_rested && video_.is_loaded() ? ready_sprite : idle_sprite;

@@ -36,7 +36,7 @@ protected:
 
     void SetUp() override {
         options.game.data_folder = folder_;
-        options.game.ads = GameOptions::Ads::none;
+        options.game.house_ads = false;
     }
     void TearDown() override {
         quit();
