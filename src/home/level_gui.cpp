@@ -73,6 +73,7 @@ void level_GUI::show_level_up_marks() {
     if (const Ref<effect_fade_v1> fade = percent_txt->get<effect_fade_v1>()) {
         fade->restore_color();
         destroy(fade);
+        percent_txt->object().set_local_scale(1);
     }
 
     const bool is_new_level = !money_controller::is_view_level_up();

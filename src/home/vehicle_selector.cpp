@@ -22,7 +22,7 @@ namespace {
 constexpr const char* last_show_index_key = "last_show_index_vehicle";
 constexpr int first_slot = 1;
 constexpr float slot_width = 800;
-constexpr float side_card_scale = 0.62f;
+constexpr float side_card_scale = 0.52f;
 constexpr TweenOptions glide{.seconds = 0.25f, .ease = Ease::out_cubic};
 
 /// Snapping looks at a window of the layout's width in the middle of the screen, so that a drag of the same length
