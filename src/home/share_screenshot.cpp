@@ -20,13 +20,17 @@ std::string in_data_folder(const char* file_name) {
 }
 
 bool save_screen(const std::string& file) {
-    const auto& capture = Screen::get().capture;
+    const Ref<Object> banner = find_with_tag("AdBanner");
+    if (banner) banner->set_active(false);
+    bool is_saved = false;
     try {
-        return capture && capture().save_png(file);
+        const auto& capture = Screen::get().capture;
+        is_saved = capture && capture().save_png(file);
     } catch (const Error& error) {
         log::warning(error.what());
-        return false;
     }
+    if (banner) banner->set_active(true);
+    return is_saved;
 }
 
 } // namespace
