@@ -2,7 +2,6 @@
 
 #include "core/effect_earning.h"
 #include "core/helper.h"
-#include "core/money_controller.h"
 #include "core/sound_manager.h"
 #include "home/shop_gui.h"
 #include "home/vip_controller.h"

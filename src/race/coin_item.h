@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/money_controller.h"
 #include "race/pickup.h"
 
 namespace game {
@@ -12,7 +13,7 @@ public:
     enum class TYPE { LINE_VERTICAL, LINE_HORIZONTAL, LINE_2, ZIG_ZAG };
     using Group = std::vector<Ref<coin_item>>;
 
-    static constexpr float amount_usd = 0.00005f;
+    static constexpr float amount_usd = money_controller::USD_PER_COIN;
     static constexpr float DISTANCE_X = 4;
     static constexpr float DISTANCE_Y_VS_GROUND_DEFAULT = 1;
 

@@ -21,8 +21,6 @@ namespace {
 constexpr float losing_delay = 0.5f;
 constexpr float centring_delay_after_win = 3;
 constexpr float centring_delay_after_crash = 1.5f;
-/// What the coins of one map are meant to be worth.
-constexpr float map_budget_usd = 0.04f;
 
 } // namespace
 
@@ -113,7 +111,8 @@ void GameManager::log_data() const {
     for (const Ref<coin_item>& item : object().get_all_below<coin_item>()) count += item->count_use;
     const float usd = static_cast<float>(count) * coin_item::amount_usd;
     log::debug(fmt::format("MAP USD COLLECT: ${}, {}/{} coins, {}%, ${} per coins", general_text(usd), count,
-                           money_controller::AMOUNT_COINS_PER_MAP(), fixed_text(usd / map_budget_usd * 100, 2),
+                           money_controller::AMOUNT_COINS_PER_MAP(),
+                           fixed_text(usd / money_controller::LEVEL_COLLECT_USD * 100, 2),
                            general_text(coin_item::amount_usd)));
 }
 

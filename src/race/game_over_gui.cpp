@@ -17,6 +17,7 @@
 #include "home/stars_3.h"
 #include "race/game_manager.h"
 #include "race/game_play_controller.h"
+#include "race/play_gui.h"
 #include "race/racing_controller.h"
 
 namespace game {
@@ -62,6 +63,7 @@ void game_over_GUI::describe(Schema<game_over_GUI>& schema) {
     schema.field("effect_2_stars", &game_over_GUI::effect_2_stars);
     schema.field("effect_3_stars", &game_over_GUI::effect_3_stars);
     schema.field("shareScreenshot", &game_over_GUI::shareScreenshot);
+    schema.field("earnings", &game_over_GUI::earnings);
     schema.field("BgWin", &game_over_GUI::BgWin);
     schema.field("BgFailed", &game_over_GUI::BgFailed);
     schema.field("SearchBox", &game_over_GUI::SearchBox);
@@ -184,7 +186,9 @@ void game_over_GUI::showForScreenshot() {
 }
 
 void game_over_GUI::set_screenshot_layout(bool is_for_screenshot) {
-    for (const Ref<Object>& part : {BgWin, BgFailed, button_container}) part->set_active(!is_for_screenshot);
+    const Ref<Object> hud = play_GUI::Instance->object();
+    for (const Ref<Object>& part : {BgWin, BgFailed, button_container, earnings, hud})
+        part->set_active(!is_for_screenshot);
     for (const Ref<Object>& part : {SearchBox, close_btn}) part->set_active(is_for_screenshot);
 }
 

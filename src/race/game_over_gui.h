@@ -36,7 +36,8 @@ public:
     Ref<Object> effect_2_stars;
     Ref<Object> effect_3_stars;
     Ref<ShareScreenshot> shareScreenshot;
-    /// Hidden for a screenshot.
+    /// Hidden for a screenshot, as the HUD is.
+    Ref<Object> earnings;
     Ref<Object> BgWin;
     Ref<Object> BgFailed;
     /// Shown only for a screenshot.
