@@ -9,6 +9,7 @@
 #include "home/shop_gui.h"
 #include "localization/string_localized.h"
 
+#include <limits>
 #include <map>
 
 namespace game {
@@ -39,7 +40,8 @@ double stored_double(const char* key, double fallback) {
 
 float stored_float(const char* key) {
     const float number = settings::get_float(key);
-    if (std::isfinite(number)) return number;
+    // The settings give an infinite number as the largest float.
+    if (std::abs(number) < std::numeric_limits<float>::max()) return number;
     warn_unreadable(key);
     return 0;
 }
