@@ -156,7 +156,7 @@ TEST_F(ServicesTest, AVideoWatchedForAMapPaysAndLeadsOnToTheQuestion) {
     const int price = LevelUnlockMoney::user->GetLevelMoney(1);
     money::set_balance_SOFT(price - 500);
     map_data::Instance->ChooseItem(1);
-    script("wait 1\nexpect text \"You still need 500coins\"\ntap video_btn\nwait 4\nkey escape\nwait 1");
+    script("wait 1\nexpect text \"You still need 500coins\"\ntap video_btn\nwait 4");
     EXPECT_EQ(money::balance_SOFT(), price);
     script("tap accept_btn\nwait 0.1\nexpect setting Level1 1\nexpect setting SOFT_CURRENCY_1144 0");
 }
