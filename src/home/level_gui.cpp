@@ -82,6 +82,8 @@ void level_GUI::show_level_up_marks() {
     percent_old_txt->object().set_active(is_new_level);
     if (!is_new_level) return;
     money_controller::set_last_view_gain_percent(money_controller::level_CURRENT().gain_percent);
+    // An earlier fade may have been cut short, and its half colours must not count as full.
+    effect_fade_v1::clear(percent_txt->object(), true);
     effect_fade_v1::init(percent_txt->object())->show_fade_in_from_new();
 }
 

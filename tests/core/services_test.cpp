@@ -203,7 +203,9 @@ TEST_F(ServicesTest, TheDelayedCrashEndingSparesTheNextRace) {
     crash();
     play().wait(1.4);
     EXPECT_FALSE(game_over_GUI::Instance);
-    script("wait 0.2\nexpect text \"DRIVER DOWN\"");
+    play().wait(0.2);
+    EXPECT_TRUE(game_over_GUI::Instance);
+    script("wait 1\nexpect text \"DRIVER DOWN\"");
 }
 
 TEST_F(ServicesTest, AirTimePaysCoinsAndExperienceOntoTheRacesOwnCounters) {
