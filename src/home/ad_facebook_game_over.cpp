@@ -56,15 +56,13 @@ bool AdFacebookGameOver::ShowRewardedVideo() {
 bool AdFacebookGameOver::OpendFBAdPlane(vorn_event on_watched) {
     if (!ShowRewardedVideo()) return false;
     SoundManager::Instance->PauseSound();
-    after_video_ = [on_watched = std::move(on_watched)] {
-        SoundManager::Instance->ReSound();
-        if (on_watched) on_watched();
-    };
+    after_video_ = std::move(on_watched);
     return true;
 }
 
 void AdFacebookGameOver::on_video_closed() {
     is_video_open_ = false;
+    SoundManager::Instance->ReSound();
     // Straight away, or the next tap on a video button would only load one.
     LoadRewardedVideo();
     if (after_video_) guarded(std::exchange(after_video_, {}));

@@ -13,6 +13,7 @@ public:
     static void describe(Schema<AdFacebookGameOver>& schema);
 
     bool isLoaded() const { return rewardedVideoAd.is_loaded(); }
+    bool is_video_open() const { return is_video_open_; }
     void LoadRewardedVideo();
     void Loadfb_Banner();
     /// Shows the video if it is loaded, or else requests one. Tells whether it was shown.

@@ -3,6 +3,7 @@
 #include "core/build_settings.h"
 #include "core/money_controller.h"
 #include "core/sound_manager.h"
+#include "home/ad_facebook_game_over.h"
 
 namespace game {
 
@@ -49,6 +50,8 @@ void AdPlaneManager::OpendGoogleAdPlane(float cTime) {
 }
 
 void AdPlaneManager::ReSound() {
+    // A video that has begun since resumes them itself when it closes.
+    if (AdFacebookGameOver::user && AdFacebookGameOver::user->is_video_open()) return;
     SoundManager::Instance->ReSound();
 }
 

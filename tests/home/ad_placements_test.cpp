@@ -1,0 +1,113 @@
+#include "core/money_controller.h"
+#include "core/sound_manager.h"
+#include "engine/render/pixmap.h"
+#include "engine/ui/image.h"
+#include "home/ad_facebook_game_over.h"
+#include "home/ad_plane_manager.h"
+#include "home/house_ad_card.h"
+#include "home/share_sheet.h"
+#include "race/game_over_gui.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+class AdPlacementsTest : public GameTest {
+protected:
+    void enter_home() {
+        script(R"(set "tutorial show" int 1
+                  set "is_first_bonus aa" int 1
+                  wait 1)");
+    }
+    static bool is_music_playing() { return SoundManager::Instance->mainMusic->is_playing(); }
+    static std::size_t cards_shown() { return find_all_of_type<HouseAdCard>().size(); }
+};
+
+TEST_F(AdPlacementsTest, BannersNeverStackAndRemovingAdsLeavesOnlyTheVideos) {
+    enter_home();
+    for (int home_start = 0; home_start < 3; ++home_start) {
+        AdPlaneManager::user->RequestBanner();
+        play().frame();
+        EXPECT_EQ(cards_shown(), 1);
+    }
+
+    money_controller::set_is_remove_ads(true);
+    AdPlaneManager::user->GameOver();
+    AdPlaneManager::user->RequestBanner();
+    play().wait(0.1);
+    EXPECT_EQ(cards_shown(), 0);
+
+    EXPECT_TRUE(AdFacebookGameOver::user->OpendFBAdPlane());
+    play().wait(0.1);
+    EXPECT_EQ(cards_shown(), 1);
+}
+
+TEST_F(AdPlacementsTest, SoundsWaitForAVideoAndASecondRequestDoesNotLoseItsReward) {
+    enter_home();
+    int rewards = 0;
+    EXPECT_TRUE(AdFacebookGameOver::user->OpendFBAdPlane([&] { ++rewards; }));
+    EXPECT_FALSE(AdFacebookGameOver::user->OpendFBAdPlane([&] { rewards += 10; }));
+    play().wait(2.9);
+    EXPECT_FALSE(is_music_playing());
+    play().wait(0.3);
+    EXPECT_TRUE(is_music_playing());
+    EXPECT_EQ(rewards, 1);
+
+    EXPECT_TRUE(AdFacebookGameOver::user->OpendFBAdPlane());
+    play().wait(4);
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(AdPlacementsTest, AnInterstitialsPauseDoesNotEndInTheMiddleOfAVideo) {
+    enter_home();
+    AdPlaneManager::user->OpendGoogleAdPlane(5);
+    script("wait 4\nkey escape");
+    AdFacebookGameOver::user->OpendFBAdPlane();
+    play().wait(2);
+    EXPECT_FALSE(is_music_playing());
+    play().wait(1.5);
+    EXPECT_TRUE(is_music_playing());
+}
+
+TEST_F(AdPlacementsTest, WithoutAdsOnlyTheInterstitialPausesTheSounds) {
+    options.game.house_ads = false;
+    enter_home();
+    EXPECT_FALSE(AdFacebookGameOver::user->OpendFBAdPlane());
+    EXPECT_TRUE(is_music_playing());
+
+    AdPlaneManager::user->OpendGoogleAdPlane(5);
+    play().wait(4.9);
+    EXPECT_FALSE(is_music_playing());
+    play().wait(0.2);
+    EXPECT_TRUE(is_music_playing());
+}
+
+TEST_F(AdPlacementsTest, AVideosDelayedOpeningLeavesTheNextScreensChestShut) {
+    options.game.scene = "Level0";
+    script("wait 40\ntap double_btn\nwait 3.2");
+    ASSERT_EQ(money_controller::balance_SOFT(), 500);
+    destroy(game_over_GUI::Instance->object());
+    const Ref<game_over_GUI> next = game_over_GUI::load(false, "out of fuel", 0);
+    play().wait(3);
+    EXPECT_FALSE(next->is_chest_open());
+}
+
+TEST_F(AdPlacementsTest, TheShareSheetShowsThePictureAndClosesAgain) {
+    enter_home();
+    const std::string file = App::get().info.data_folder + "/picture.png";
+    ASSERT_TRUE(Pixmap(8, 8).save_png(file));
+    App::get().share({.file = "missing.png", .subject = "", .text = "", .title = ""});
+    App::get().share({.file = file, .subject = "", .text = "\nCOME AND RACE\n", .title = "Share via..."});
+
+    ASSERT_EQ(find_all_of_type<ShareSheet>().size(), 1);
+    EXPECT_TRUE(find_of_type<ShareSheet>()->picture_img->sprite);
+    script(R"(expect text "COME AND RACE"
+              expect no-text "COPIED"
+              tap "COPY TEXT"
+              expect text "COPIED"
+              key escape
+              expect no-text "Share via...")");
+}
+
+} // namespace
+} // namespace game
