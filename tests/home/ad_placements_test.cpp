@@ -1,11 +1,14 @@
+#include "core/game_controller.h"
 #include "core/money_controller.h"
 #include "core/sound_manager.h"
 #include "engine/render/pixmap.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "home/ad_facebook_game_over.h"
 #include "home/ad_plane_manager.h"
 #include "home/house_ad_card.h"
 #include "home/share_sheet.h"
+#include "home/video_btn_popup_obj.h"
 #include "race/game_over_gui.h"
 #include "support/game_test.h"
 
@@ -90,6 +93,23 @@ TEST_F(AdPlacementsTest, AVideosDelayedOpeningLeavesTheNextScreensChestShut) {
     const Ref<game_over_GUI> next = game_over_GUI::load(false, "out of fuel", 0);
     play().wait(3);
     EXPECT_FALSE(next->is_chest_open());
+}
+
+TEST_F(AdPlacementsTest, APopupsVideoButtonMirrorsTheVideoSign) {
+    enter_home();
+    Object& popup = create_object("popup");
+    auto& button = create_object("video_btn", popup).add<Button>();
+    video_btn_popup_obj::init(popup, button.object(), true, "test");
+    // The sign first appears two seconds into the run.
+    play().wait(1.2);
+    ASSERT_TRUE(button.object().is_active());
+
+    button.click();
+    play().frame();
+    EXPECT_EQ(game_controller::Instance->last_video_reward_type, game_controller::TYPE_VIDEO_REWARD::HARD);
+    EXPECT_FALSE(button.object().is_active());
+    play().wait(2.1);
+    EXPECT_TRUE(button.object().is_active());
 }
 
 TEST_F(AdPlacementsTest, TheShareSheetShowsThePictureAndClosesAgain) {

@@ -18,8 +18,9 @@ struct Layer {
 
 template <class T>
 T* running(const Object& object) {
-    T* component = object.get<T>().get();
-    return component && component->is_running() ? component : nullptr;
+    for (const auto& component : object.component_list())
+        if (T* found = component->is_running() ? dynamic_cast<T*>(component.get()) : nullptr) return found;
+    return nullptr;
 }
 
 float sharpening(Vec3 scale) {
