@@ -1,0 +1,106 @@
+#include "engine/render/screen.h"
+#include "home/home_fixture.h"
+#include "home/upgrade_car.h"
+#include "home/vehicle_selector.h"
+
+namespace game {
+namespace {
+
+using Garage = HomeTest;
+
+TEST_F(Garage, ADragLandsOnTheSameCardOnEveryShapeOfScreen) {
+    struct Case {
+        int from_slot;
+        /// In layout units, to the right.
+        float distance;
+        double seconds;
+        int to_slot;
+    };
+    const Case cases[] = {
+        {4, 50, 1, 4},    {4, -50, 1, 4},   {4, 120, 1, 3},   {4, -120, 1, 5},  {4, 700, 1, 3},   {4, -700, 1, 5},
+        {4, 1000, 1, 2},  {4, -1000, 1, 6}, {4, 50, 0.1, 3},  {4, -50, 0.1, 5}, {4, 150, 0.1, 3}, {4, -150, 0.1, 5},
+        {1, -50, 0.1, 2}, {1, -120, 1, 2},  {1, 50, 0.1, 1},  {1, 1800, 1, 1},  {7, 50, 0.1, 6},  {7, -50, 0.1, 7},
+        {7, -1800, 1, 7}, {2, 1800, 1, 1},  {6, -1800, 1, 7},
+    };
+    enter_garage();
+    for (const char* size : {"1024 768", "1280 720", "2560 1080"}) {
+        script(fmt::format("resize {}", size));
+        const float scale = Screen::get().layout_scale();
+        const Vec2 middle = screen_size() / 2 + Vec2{0, 100 * scale};
+        for (const Case& drag : cases) {
+            SCOPED_TRACE(fmt::format("{}: {} from {} in {} s", size, drag.distance, drag.from_slot, drag.seconds));
+            find_of_type<vehicle_selector>()->show_item_work(drag.from_slot);
+            const Vec2 half{drag.distance * scale / 2, 0};
+            play().drag(middle - half, middle + half, drag.seconds);
+            play().wait(0.5);
+            EXPECT_EQ(vehicle_selector::last_show_index(), drag.to_slot);
+            EXPECT_EQ(vehicle_selector::selected_vehicle(), drag.to_slot - 1);
+            EXPECT_NEAR(find_named("LevelRoot")->child(drag.to_slot).position().x, middle.x, 0.5);
+            EXPECT_TRUE(play().can_reach("nitro_btn"));
+        }
+    }
+}
+
+TEST_F(Garage, FlicksInQuickSuccessionEachMoveOneCard) {
+    enter_garage();
+    const Vec2 middle = screen_size() / 2 + Vec2{0, 100};
+    for (int flick = 0; flick < 4; ++flick) {
+        play().drag(middle, middle - Vec2{40, 0}, 0.05);
+        play().wait(0.05);
+    }
+    EXPECT_EQ(vehicle_selector::selected_vehicle(), 4);
+}
+
+TEST_F(Garage, StoredValuesOutOfRangeAreBroughtIntoIt) {
+    enter_garage("set last_show_index_vehicle int 99\nset SelectedCar int 98");
+    EXPECT_EQ(vehicle_selector::selected_vehicle(), 6);
+
+    enter_garage("set last_show_index_vehicle int -3\nset Engine0 int 15\nset Speed0 int -2\nset SelectedLevel int 40");
+    script(R"(expect setting SelectedCar 0
+              expect setting Engine0 9
+              expect setting Speed0 0
+              expect text "4000"
+              tap "PLAY"
+              wait 1
+              expect scene Level0)");
+}
+
+TEST_F(Garage, UpgradePricesKeepTheirSinglePrecisionRounding) {
+    enter_garage("set Engine0 int 2\nset SOFT_CURRENCY_1144 string 30000");
+    script("tap engine/buy\nexpect setting Engine0 2");
+
+    const auto& rows = UpgradeCar::Instance()->_item;
+    EXPECT_EQ(rows[0].price()[2], 30000.001953125);
+    EXPECT_EQ(rows[1].price()[4], 19999.998046875);
+    vehicle_selector::set_selected_vehicle(3);
+    EXPECT_EQ(rows[0].price()[0], 20e6);
+    vehicle_selector::set_selected_vehicle(5);
+    EXPECT_EQ(rows[0].price()[0], 2e10);
+}
+
+TEST_F(Garage, OneDotRecommendsTheUpgradeThatKeepsTheCarBalanced) {
+    struct Case {
+        int engine, wheel, suspension;
+        double coins;
+        std::string recommended;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 1e6, "engine"}, {4, 2, 0, 1e6, "tyres"},  {4, 4, 3, 1e6, "suspension"}, {4, 4, 4, 1e6, "engine"},
+        {9, 9, 9, 1e6, "fuel"},   {0, 0, 0, 5000, "tyres"}, {0, 0, 0, 3999, ""},
+    };
+    enter_garage();
+    for (const Case& car : cases) {
+        UpgradeCar::set_current_level(UpgradeCar::Kind::ENGINE, car.engine);
+        UpgradeCar::set_current_level(UpgradeCar::Kind::WHEEL, car.wheel);
+        UpgradeCar::set_current_level(UpgradeCar::Kind::SUSPENSION, car.suspension);
+        money_controller::set_balance_SOFT(car.coins);
+        script("tap map_tab\ntap garage_tab\nwait 0.1");
+        std::string dotted;
+        for (const std::string row : {"engine", "tyres", "suspension", "fuel"})
+            if (has_dot(row + "/buy")) dotted += row;
+        EXPECT_EQ(dotted, car.recommended);
+    }
+}
+
+} // namespace
+} // namespace game

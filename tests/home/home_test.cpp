@@ -1,0 +1,134 @@
+#include "engine/render/screen.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "home/badge_sign.h"
+#include "home/first_bonus_gui.h"
+#include "home/gift_gui.h"
+#include "home/home_fixture.h"
+#include "home/home_gui.h"
+#include "home/level_gui.h"
+#include "home/shop_gui.h"
+#include "race/tutorial_gui.h"
+
+namespace game {
+namespace {
+
+using Home = HomeTest;
+
+TEST_F(Home, TheTutorialComesBeforeTheWelcomeGiftAndNeverWithIt) {
+    for (const bool is_taught : {false, true}) {
+        quit();
+        script(fmt::format("set \"tutorial show\" int {:d}\nwait 1", is_taught));
+        EXPECT_EQ(static_cast<bool>(find_of_type<tutorial_GUI>()), !is_taught);
+        EXPECT_EQ(static_cast<bool>(find_of_type<first_bonus_GUI>()), is_taught);
+    }
+}
+
+TEST_F(Home, DotsFollowTheirRules) {
+    struct Case {
+        const char* setup;
+        const char* holder;
+        bool has_dot;
+    };
+    const Case cases[] = {
+        {"set SOFT_CURRENCY_1144 string 3999", "garage_tab", false},
+        {"set SOFT_CURRENCY_1144 string 4000", "garage_tab", true},
+        {"set SOFT_CURRENCY_1144 string 4000\ntap garage_tab", "garage_tab", false},
+        {"set SOFT_CURRENCY_1144 string 900000\nset is_fist_time_play int 0", "garage_tab", false},
+        // The locked pickup's upgrades would be affordable.
+        {"set SOFT_CURRENCY_1144 string 150000\nset Engine0 int 9\nset Speed0 int 9\nset Suspension0 int 9\n"
+         "set Fuel0 int 9",
+         "garage_tab", false},
+        {"set SOFT_CURRENCY_1144 string 200000\nset last_show_index_vehicle int 2\ntap garage_tab", "unlock_btn", true},
+        {"set TAG_USD_SPEND_11234 float 0.9", "map_tab", false},
+        {"set TAG_USD_SPEND_11234 float 0.9\ntap garage_tab", "map_tab", true},
+        {"set TAG_USD_SPEND_11234 float 0.9", "level_tab", true},
+        {"set TAG_USD_SPEND_11234 float 0.9\ntap level_tab\ntap map_tab", "level_tab", false},
+        {"set \"count_play_finish PLAY\" int 4", "settings_btn", false},
+        {"set \"count_play_finish PLAY\" int 5", "settings_btn", true},
+        {"set NO2_amount_444 int 1\nset SOFT_CURRENCY_1144 string 10000\ntap garage_tab", "nitro_btn", true},
+        {"set NO2_amount_444 int 1\nset SOFT_CURRENCY_1144 string 10000\ntap garage_tab\ntap nitro_btn", "nitro_btn",
+         false},
+        {"", "vip_btn_show", false},
+        {"tap garage_tab\ntap starter_btn\nkey escape\ntap map_tab", "vip_btn_show", true},
+    };
+    for (const Case& rule : cases) {
+        enter_home(rule.setup);
+        EXPECT_EQ(has_dot(rule.holder), rule.has_dot) << rule.holder << " after\n" << rule.setup;
+    }
+}
+
+TEST_F(Home, OnlyTheFirstFreeMapHasADotAndItMovesOn) {
+    enter_home("set TAG_USD_SPEND_11234 float 1.2");
+    EXPECT_TRUE(has_dot("map_item: DESERT/dark_img"));
+    EXPECT_FALSE(has_dot("map_item: FOREST/dark_img"));
+    script("tap \"DESERT\"\nkey escape\ntap back_btn\nwait 0.1");
+    EXPECT_FALSE(has_dot("map_item: DESERT/dark_img"));
+    EXPECT_TRUE(has_dot("map_item: FOREST/dark_img"));
+    EXPECT_FALSE(has_dot("map_item: SNOW/dark_img"));
+}
+
+TEST_F(Home, BadgesLeaveTheRegistryWithTheirScene) {
+    enter_garage();
+    script("tap \"PLAY\"\nwait 1\nexpect scene Level0");
+    EXPECT_THAT(badge_sign_manager::Instance()->list_working, testing::IsEmpty());
+}
+
+TEST_F(Home, TheMapChosenLastIsWhollyInSight) {
+    for (const auto& [stored, name] : {std::pair{-1, "MEADOW"}, {2, "FOREST"}, {6, "VOLCANO"}, {50, "VOLCANO"}}) {
+        enter_home(fmt::format("set last_show_index_map int {}", stored));
+        const Rect card = find_named(fmt::format("map_item: {}", name))->screen_rect();
+        EXPECT_GT(card.min.x, 0.1f * screen_size().x) << stored;
+        EXPECT_LT(card.max.x, 0.9f * screen_size().x) << stored;
+    }
+}
+
+TEST_F(Home, AGiftIsMultipliedOnceAndItsExperienceNever) {
+    struct Case {
+        bool is_gold, is_double;
+        float vip_rate, gold;
+        double coins;
+    };
+    const Case cases[] = {
+        {true, false, 1, 1, 0}, {true, true, 2, 4, 0}, {false, false, 5, 0, 40000}, {false, true, 1, 0, 16000}};
+    for (const Case& gift : cases) {
+        enter_home("tap gift_btn");
+        gift_GUI::user->isDouble = gift.is_double;
+        home_GUI::Instance->daily_bonus_user(0.08f, "DAY 1", gift.is_gold, 1, gift.vip_rate);
+        script("wait 1\ntap receive_GUI/panel/close_btn\nwait 8");
+        EXPECT_EQ(money_controller::balance_HARD(), gift.gold);
+        EXPECT_EQ(money_controller::balance_SOFT(), gift.coins);
+        EXPECT_EQ(money_controller::usd_spend(), 0.08f);
+        EXPECT_NEAR(shop_GUI::Instance->golds, gift.gold, 0.01);
+        EXPECT_NEAR(shop_GUI::Instance->coins, gift.coins, 0.01);
+        EXPECT_NEAR(shop_GUI::Instance->exp, 1920, 0.01);
+    }
+}
+
+TEST_F(Home, TheLevelPopupIsRedrawnAtEveryOpening) {
+    struct Case {
+        float experience_usd;
+        float bar;
+        const char* need;
+    };
+    const Case cases[] = {{0, 0.05f, "12.0K"}, {0.25f, 0.5f, "6000"}, {500, 1, "0"}};
+    enter_home();
+    for (const Case& level : cases) {
+        money_controller::set_usd_spend(level.experience_usd);
+        script(fmt::format("tap map_tab\ntap level_tab\nwait 1\nexpect text \"NEED MORE {}\"", level.need));
+        EXPECT_FLOAT_EQ(find_of_type<ScrollBar>()->size, level.bar);
+    }
+}
+
+TEST_F(Home, LeavingTheLevelPopupInMidFadeLeavesTheGainReadable) {
+    for (const double stay : {0.0, 0.5}) {
+        enter_home("set TAG_USD_SPEND_11234 float 0.9");
+        script(fmt::format("tap level_tab\nwait {}\ntap map_tab\ntap level_tab", stay));
+        const Text& gain = *level_GUI::Instance->percent_txt;
+        EXPECT_EQ(gain.color.a, 1);
+        EXPECT_EQ(gain.object().local_scale().x, 1);
+    }
+}
+
+} // namespace
+} // namespace game
