@@ -79,7 +79,8 @@ void expect_setting(const std::string& key, const std::string& wanted) {
 
 void expect(Playtest& playtest, Words& words) {
     const std::string what = words.text();
-    const std::string subject = words.text();
+    const Target target = words.target();
+    const std::string& subject = target.name;
     if (what == "text" || what == "no-text") {
         if (playtest.shows(subject) != (what == "text"))
             throw Error(fmt::format("the screen shows \"{}\"", fmt::join(playtest.texts(), "\", \"")));
@@ -88,9 +89,9 @@ void expect(Playtest& playtest, Words& words) {
     } else if (what == "setting") {
         expect_setting(subject, words.text());
     } else if (what == "reachable") {
-        playtest.locate(subject);
+        playtest.locate(target);
     } else if (what == "unreachable") {
-        if (playtest.can_reach(subject)) throw Error("it can be touched");
+        if (playtest.can_reach(target)) throw Error("it can be touched");
     } else {
         throw Error(fmt::format("there is no check \"{}\"", what));
     }
