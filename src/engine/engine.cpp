@@ -75,7 +75,8 @@ struct Engine::Parts {
 
     void set_resolution(int width, int height, bool fullscreen) {
         if (!window_options.offscreen) return window->set_mode(width, height, fullscreen);
-        screen.size = {static_cast<float>(width), static_cast<float>(height)};
+        // With no window, the present size stands for the whole display.
+        if (!fullscreen) screen.size = {static_cast<float>(width), static_cast<float>(height)};
     }
 
     WindowOptions window_options;
