@@ -8,9 +8,9 @@ namespace game {
 namespace {
 
 // Drawing back is quick and closing in is slow, so that the picture does not pump with every hill.
-constexpr float draw_back_seconds = 0.35f;
+constexpr float draw_back_seconds = 0.15f;
 constexpr float close_in_seconds = 3;
-constexpr float easing_seconds = 0.45f;
+constexpr float easing_seconds = 0.4f;
 
 float approach(float value, float goal, float lag_seconds) {
     return mix(value, goal, 1 - std::exp(-delta_time() / lag_seconds));

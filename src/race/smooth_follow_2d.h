@@ -13,7 +13,7 @@ public:
     Vec2 position{0.3f, 0.5f};
     float seconds_ahead = 1.6f;
     /// As a multiple of the distance at which the camera starts.
-    float furthest_zoom = 2.15f;
+    float furthest_zoom = 2.1f;
 
     static void describe(Schema<SmoothFollow2D>& schema);
 

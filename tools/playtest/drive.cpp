@@ -8,6 +8,8 @@ namespace game {
 namespace {
 
 constexpr double longest_load = 2;
+/// Nobody's thumb moves in every frame, and a course that needs it to is too hard.
+constexpr double seconds_between_decisions = 0.13;
 /// Apart from the fingers of other commands, which count up from 0.
 constexpr long driving_finger = 1'000'000;
 
@@ -56,8 +58,12 @@ DriveResult drive(Playtest& playtest, DriveStyle style, double seconds) {
     DriveResult result;
     if (!race->is_end_game()) {
         Foot foot(playtest);
+        double next_decision = 0;
         for (long left = std::lround(seconds / playtest.frame_seconds()); left > 0 && !race->is_end_game(); --left) {
-            foot.move_to(style == DriveStyle::careful ? choose_pedal(*race->player) : Pedal::gas);
+            if (result.seconds >= next_decision) {
+                next_decision = result.seconds + seconds_between_decisions;
+                foot.move_to(style == DriveStyle::careful ? choose_pedal(*race->player) : Pedal::gas);
+            }
             playtest.frame();
             result.seconds += playtest.frame_seconds();
             if (ground_trigger_v1::is_fly())
