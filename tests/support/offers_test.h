@@ -1,11 +1,12 @@
 #pragma once
 
-#include "core/helper.h"
 #include "core/money_controller.h"
 #include "engine/platform/text.h"
 #include "engine/ui/text.h"
 #include "home/shop_gui.h"
 #include "support/game_test.h"
+
+#include <unistd.h>
 
 namespace game {
 
@@ -25,7 +26,7 @@ protected:
         enter_home();
     }
 
-    /// Closes the reward popup and the interstitial after it, and lets the reward land.
+    /// Closes the reward popup, and checks the counters once the reward has landed.
     void collect_reward() {
         script("wait 1\ntap receive_GUI/panel/close_btn\nwait 8");
         const shop_GUI& counters = *shop_GUI::Instance;

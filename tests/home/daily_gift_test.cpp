@@ -1,0 +1,54 @@
+#include "home/daily_reward_v2.h"
+#include "home/gift_gui.h"
+#include "home/gift_item.h"
+#include "support/offers_test.h"
+
+namespace game {
+namespace {
+
+using DailyGift = OffersTest;
+
+TEST_F(DailyGift, AClaimCannotBeRepeatedOnTheSameDay) {
+    enter_home();
+    script("tap \"GIFT\"\nwait 1\ntap \"CLAIM\"");
+    gift_GUI::user->CheckIn();
+    for (const Ref<gift_item>& cell : find_all_of_type<gift_item>()) cell->CheckInBut();
+    collect_reward();
+
+    relaunch({2026, 6, 15, 23, 59, 0});
+    script("tap \"GIFT\"\nwait 1\nexpect no-text \"CLAIM\"");
+    EXPECT_EQ(daily_reward_v2::total_days(), 1);
+    EXPECT_EQ(money_controller::balance_HARD(), 1);
+    EXPECT_EQ(money_controller::balance_SOFT(), 0);
+}
+
+TEST_F(DailyGift, TheDoubleEndsWithThePopupAndTouchesNoOtherReward) {
+    enter_home();
+    const double like_coins = 0.03 * money_controller::RATE_usd_SOFT_currency_with_coin_gain();
+    script(R"(tap "GIFT"
+              wait 1
+              tap "DOUBLE"
+              tap settings_btn
+              wait 1
+              tap "LIKE"
+              wait 1
+              tap "YES")");
+    collect_reward();
+    EXPECT_NEAR(money_controller::balance_SOFT(), like_coins, 1);
+
+    script("key escape\ntap back_btn\ntap \"SHOP\"\nwait 1\ntap \"CLAIM\"");
+    EXPECT_EQ(money_controller::balance_HARD(), 1);
+}
+
+TEST_F(DailyGift, ADamagedRecordStillOffersAGift) {
+    script(R"(set DAILY_REWARD_DATA string a|b||c|d|e
+              set "4gift_day_data data" string nonsense)");
+    enter_home();
+    script("tap \"GIFT\"\nwait 1\ntap \"CLAIM\"");
+    collect_reward();
+    EXPECT_THAT(daily_reward_v2::get_list_days(), testing::ElementsAre("c", "d", "e", "15_06_2026"));
+    EXPECT_FALSE(daily_reward_v2::is_available());
+}
+
+} // namespace
+} // namespace game
