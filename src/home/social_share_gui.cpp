@@ -36,6 +36,7 @@ void social_share_GUI::describe(Schema<social_share_GUI>& schema) {
     schema.field("content_container", &social_share_GUI::content_container);
     schema.field("close_btn", &social_share_GUI::close_btn);
     schema.field("shareScreenShot", &social_share_GUI::shareScreenShot);
+    schema.field("busy_mark", &social_share_GUI::busy_mark);
 }
 
 void social_share_GUI::load(bool is_map, bool is_sound) {
@@ -55,6 +56,10 @@ void social_share_GUI::init(bool is_map) {
         shareScreenShot->Share(GetMessage(), {});
         analytics_v3::log("share", is_map ? "unlock_map" : "unlock_car", "");
     });
+}
+
+void social_share_GUI::update() {
+    busy_mark->set_active(shareScreenShot->isProcessing);
 }
 
 void social_share_GUI::show_map_card() {

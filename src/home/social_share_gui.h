@@ -14,6 +14,8 @@ public:
     Ref<Object> content_container;
     Ref<Object> close_btn;
     Ref<ShareScreenshot> shareScreenShot;
+    /// Shown while the picture is being made.
+    Ref<Object> busy_mark;
 
     static void describe(Schema<social_share_GUI>& schema);
 
@@ -27,6 +29,7 @@ public:
     static std::string getCTA();
 
 private:
+    void update() override;
     void show_map_card();
     void show_vehicle_card();
     Object& show_copy(Object& card, Vec3 position);
