@@ -77,7 +77,6 @@ public:
     /// The crash ending, to be run on this component with `isDead` set. The ad hand-off then calls `Dead_work`.
     Routine Dead();
     void StartDead();
-    /// Does nothing in a race that has had no crash: the call may be a late one, meant for the race before.
     void Dead_work();
     /// The ending of an empty tank, to be run with `fuelFinished` set.
     Routine DeadFuel();

@@ -54,7 +54,7 @@ void GameManager::StartDead() {
 }
 
 void GameManager::Dead_work() {
-    if (is_dead_finish_work) dead_work("driver down");
+    dead_work("driver down");
 }
 
 Routine GameManager::DeadFuel() {
