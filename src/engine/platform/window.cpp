@@ -17,8 +17,7 @@ using Kind = InputEvent::Kind;
 
 constexpr int smallest_width = 320;
 constexpr int smallest_height = 180;
-/// A signal to quit is noticed only between waits.
-constexpr int longest_sleep_ms = 500;
+constexpr Uint32 nap_ms = 150;
 
 bool is_set(const char* variable) {
     const char* value = std::getenv(variable);
@@ -67,6 +66,11 @@ struct VideoSystem {
     VideoSystem& operator=(const VideoSystem&) = delete;
     ~VideoSystem() { SDL_Quit(); }
 };
+
+/// In long naps, which cost less than SDL's own wait does while no window is shown.
+void sleep_until_event() {
+    for (SDL_PumpEvents(); !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); SDL_PumpEvents()) SDL_Delay(nap_ms);
+}
 
 std::string key_name(const SDL_Keysym& key) {
     if (key.sym == SDLK_KP_ENTER) return "return";
@@ -178,9 +182,7 @@ Window::Window(const WindowOptions& options) : state_(std::make_unique<State>(op
 Window::~Window() = default;
 
 std::vector<InputEvent> Window::poll() {
-    if (state_->is_minimized && !state_->is_close_requested)
-        while (SDL_WaitEventTimeout(nullptr, longest_sleep_ms) == 0) {
-        }
+    if (state_->is_minimized && !state_->is_close_requested) sleep_until_event();
 
     std::vector<InputEvent> events;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;)

@@ -42,7 +42,7 @@ void list_subtree(const UiItem& item, std::size_t layer, std::vector<Layer>& lay
         const Vec3 scale = child->local_scale();
         if (!child->is_active_in_scene() || scale.x == 0 || scale.y == 0) continue;
         const UiPlace place{outer.transform * child->local_transform(outer.rect), child->layout.rect_in(outer.rect),
-                              outer.density * sharpening(scale)};
+                            outer.density * sharpening(scale)};
         list_subtree({child.get(), place, clip}, layer, layers);
     }
 }
