@@ -2,6 +2,7 @@
 
 #include "race/terrain/roadside.h"
 #include "race/terrain/rope_bridge.h"
+#include "race/terrain/stream.h"
 #include "race/terrain/terrain_editor_2d.h"
 
 namespace game {
@@ -13,6 +14,8 @@ constexpr float soil_depth = 70;
 constexpr float soil_tile = 10.24f;
 /// The cap stands square to the road as it runs over this many columns to either side, so that it never folds.
 constexpr std::size_t cap_stiffness = 3;
+/// Of a gorge's depth.
+constexpr float flooded_share = 0.5f;
 
 } // namespace
 
@@ -36,8 +39,12 @@ void Course::awake() {
         flags[flag]->set_position(plan.point_at(plan.flags()[flag]));
     start_wall->set_position(plan.point_at(plan.first_x()));
     end_wall->set_position(plan.point_at(plan.last_x()));
-    for (const CoursePlan::Span& span : plan.bridges())
-        instantiate(bridge, object()).get<RopeBridge>()->hang(span.from, span.to);
+    for (const CoursePlan::Span& span : plan.bridges()) {
+        const Object& crossing = instantiate(bridge, object());
+        crossing.get<RopeBridge>()->hang(span.from, span.to);
+        const float bed = std::min(span.from.y, span.to.y) - span.depth;
+        crossing.get<Stream>()->fill({{span.from.x, bed}, {span.to.x, bed + span.depth * flooded_share}});
+    }
     roadside->plant(plan);
 }
 

@@ -17,7 +17,7 @@ public:
     std::array<Ref<Object>, 3> flags;
     Ref<Object> start_wall;
     Ref<Object> end_wall;
-    /// Carries a `RopeBridge`.
+    /// Carries a `RopeBridge` and a `Stream`.
     Template bridge;
     Ref<Roadside> roadside;
 

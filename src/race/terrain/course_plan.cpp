@@ -117,7 +117,7 @@ void CoursePlan::add(const CourseFeature& feature) {
         const float height = feature.height * outline(feature, t) + feature.rise * slope(t);
         ground_.push_back(from + Vec2{static_cast<float>(sample) / samples_per_metre, height});
     }
-    if (feature.shape == Shape::bridge) bridges_.push_back({from, ground_.back()});
+    if (feature.shape == Shape::bridge) bridges_.push_back({from, ground_.back(), feature.height});
     if (feature.shape == Shape::flag) flags_.push_back(from.x + feature.length / 2);
 }
 

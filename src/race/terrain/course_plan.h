@@ -46,6 +46,8 @@ public:
     struct Span {
         Vec2 from;
         Vec2 to;
+        /// Of the gorge beneath it.
+        float depth = 0;
     };
 
     /// Raises an `Error` for a course that cannot be raced.
