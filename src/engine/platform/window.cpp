@@ -67,7 +67,7 @@ struct VideoSystem {
     ~VideoSystem() { SDL_Quit(); }
 };
 
-/// In long naps, which cost less than SDL's own wait does while no window is shown.
+/// In naps, so that a signal to quit is noticed too.
 void sleep_until_event() {
     for (SDL_PumpEvents(); !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); SDL_PumpEvents()) SDL_Delay(nap_ms);
 }
