@@ -93,7 +93,7 @@ void measure_launches(const GameOptions& options) {
 void measure_home(Playtest& playtest) {
     play(playtest, "set \"tutorial show\" int 1\nset \"is_first_bonus aa\" int 1\nwait 1");
     for (const char* taps :
-         {"tap item_garage", "tap item_level", "tap item_shop", "tap item_map", "tap settings_btn", "key escape"}) {
+         {"tap \"GARAGE\"", "tap \"LEVEL\"", "tap \"SHOP\"", "tap \"MAPS\"", "tap settings_btn", "key escape"}) {
         const double before = processor_seconds();
         const Frames frames = play(playtest, fmt::format("{}\nwait 1", taps));
         fmt::print("home, {}: slowest frame {:.1f} ms, {:.1f} ms of processor time a frame\n", taps, frames.worst(),
