@@ -31,7 +31,7 @@ int gift_GUI::reward_factor() {
 void gift_GUI::on_enable() {
     user = this;
     isOpenGift_GUI = true;
-    set_double(false);
+    isDouble = false;
     LoadRewardedVideo();
 }
 
@@ -42,18 +42,15 @@ void gift_GUI::on_disable() {
 }
 
 void gift_GUI::update() {
-    if (!offered_claim_button()) DobBut->sprite = darkDobSpr;
-}
-
-void gift_GUI::set_double(bool on) {
-    isDouble = on;
-    double_mark->set_active(on);
+    const bool has_offer = static_cast<bool>(offered_claim_button());
+    if (!has_offer) DobBut->sprite = darkDobSpr;
+    double_mark->set_active(has_offer && isDouble);
 }
 
 void gift_GUI::OnDubleBut() {
     if (isDouble || DobBut->sprite == darkDobSpr) return;
     ShowRewardedVideo();
-    set_double(true);
+    isDouble = true;
     DobBut->sprite = darkDobSpr;
 }
 

@@ -16,7 +16,7 @@ public:
     Sprite darkDobSpr;
     Sprite ligDobSpr;
     Ref<Image> DobBut;
-    /// Shown while the double is on.
+    /// Shown while the gift on offer would be doubled.
     Ref<Object> double_mark;
     /// The cells' claim buttons.
     std::vector<Ref<Button>> chechInButs;
@@ -41,7 +41,6 @@ private:
     void on_enable() override;
     void on_disable() override;
     void update() override;
-    void set_double(bool on);
     Ref<Button> offered_claim_button() const;
 
     Ad rewardedVideoAd;

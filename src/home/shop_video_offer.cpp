@@ -5,26 +5,16 @@
 #include "core/sound_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "home/shop_gui.h"
 #include "home/time_out.h"
 
 namespace game {
-namespace {
-
-void refuse(std::string reason) {
-    Text& message = *shop_GUI::Instance->message_txt;
-    message.text = std::move(reason);
-    message.object().set_active(true);
-    SoundManager::Instance->play_scale(SoundManager::Instance->queda, 1);
-}
-
-} // namespace
 
 REGISTER_COMPONENT(shop_video_offer);
 
 void shop_video_offer::describe(Schema<shop_video_offer>& schema) {
     schema.field("is_HARD_reward", &shop_video_offer::is_HARD_reward);
     schema.field("cooldown", &shop_video_offer::cooldown);
+    schema.field("message_txt", &shop_video_offer::message_txt);
     schema.field("waiting_view", &shop_video_offer::waiting_view);
     schema.field("button_image", &shop_video_offer::button_image);
     schema.field("ready_sprite", &shop_video_offer::ready_sprite);
@@ -48,10 +38,19 @@ void shop_video_offer::watch() {
     video_.show();
 }
 
+void shop_video_offer::refuse(std::string reason) {
+    message_txt->text = std::move(reason);
+    message_txt->object().set_active(true);
+    SoundManager::Instance->play_scale(SoundManager::Instance->queda, 1);
+}
+
+void shop_video_offer::on_disable() {
+    if (message_txt) message_txt->object().set_active(false);
+}
+
 void shop_video_offer::load_video() {
-    video_ =
-        Ad(AdKind::rewarded, build_settings::ad_rewarded_placement,
-           {.failed = [this](const std::string&) { load_video(); }, .closed = [this] { guarded([this] { pay(); }); }});
+    video_ = Ad(AdKind::rewarded, build_settings::ad_rewarded_placement,
+                {.failed = [this](const std::string&) { load_video(); }, .closed = [this] { pay(); }});
 }
 
 void shop_video_offer::pay() {

@@ -14,6 +14,8 @@ public:
     /// Pays gold rather than coins.
     bool is_HARD_reward = false;
     Ref<TimeOut> cooldown;
+    /// Says why there is no video, for as long as this offer is in sight.
+    Ref<Text> message_txt;
     /// Shown while the cooldown runs.
     Ref<Object> waiting_view;
     /// Shows `ready_sprite` while a tap would play a video, and `idle_sprite` otherwise.
@@ -29,8 +31,10 @@ public:
 private:
     void awake() override { load_video(); }
     void late_update() override;
+    void on_disable() override;
     void load_video();
     void pay();
+    void refuse(std::string reason);
 
     Ad video_;
 };
