@@ -163,14 +163,14 @@ struct Window::State {
 
 Window::Window(const WindowOptions& options) : state_(std::make_unique<State>(options.offscreen)) {
     ask_for_plain_gles2();
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen && !options.offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     state_->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.width, options.height, flags));
     if (!state_->window) throw Error(fmt::format("cannot open the window: {}", SDL_GetError()));
     state_->context.reset(SDL_GL_CreateContext(state_->window.get()));
     if (!state_->context) throw Error(fmt::format("cannot start OpenGL ES 2: {}", SDL_GetError()));
     if (options.offscreen) return;
+    if (options.fullscreen) set_mode(options.width, options.height, true);
 
     SDL_SetWindowMinimumSize(state_->window.get(), std::min(options.width, smallest_width),
                              std::min(options.height, smallest_height));
@@ -207,8 +207,15 @@ bool Window::is_close_requested() const {
 }
 
 void Window::set_mode(int width, int height, bool fullscreen) {
-    SDL_SetWindowFullscreen(state_->window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!fullscreen) SDL_SetWindowSize(state_->window.get(), width, height);
+    SDL_Window* window = state_->window.get();
+    // Going full screen is only a request to the window manager. Where there is none, the window would keep its size
+    // while we drew for the whole display.
+    if (SDL_Rect display; fullscreen && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) == 0) {
+        SDL_SetWindowSize(window, display.w, display.h);
+        SDL_SetWindowPosition(window, display.x, display.y);
+    }
+    SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullscreen) SDL_SetWindowSize(window, width, height);
 }
 
 void Window::set_icon(std::span<const std::uint8_t> rgba, int side) {
