@@ -96,6 +96,12 @@ TEST_F(OldMenuTest, TheMusicFollowsItsSliderAndGivesWayToTheRace) {
                 testing::AllOf(testing::Contains("level_music"), testing::Not(testing::Contains("mainMusic"))));
 }
 
+TEST_F(OldMenuTest, TheShopOfferLeadsToTheHomeScreenWithOneMusic) {
+    screen<ItemSelect>("map_carousel").shopOffer->set_active(true);
+    script("tap \"HOME\"\nwait 1\nexpect scene Home");
+    EXPECT_THAT(playing_loops(), ElementsAre("mainMusic"));
+}
+
 TEST_F(OldMenuTest, SettingsKeepTheLabelForAnUnnamedValueAndStoreAToggleAsTheFrameEnds) {
     auto& menu = screen<SettingsMenu>("settings");
     show(menu);
