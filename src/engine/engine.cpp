@@ -112,8 +112,11 @@ Engine::Engine(const EngineOptions& options) : parts_(std::make_unique<Parts>(op
 
     parts.open_graphics();
     parts.screen.size = parts.window->size();
-    if (const Sprite icon = Sprite::find(options.window_icon))
-        parts.window->set_icon(icon.picture().rasterize(icon_side, icon_side).rgba, icon_side);
+    if (const Sprite icon = Sprite::find(options.window_icon)) {
+        Pixmap pixels(icon_side, icon_side);
+        icon.picture().rasterize(pixels, 0, icon_side);
+        parts.window->set_icon(pixels.rgba, icon_side);
+    }
 }
 
 Engine::~Engine() {

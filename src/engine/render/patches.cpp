@@ -25,21 +25,21 @@ Block classify_cell(const Pixmap& pixels, int left, int top) {
                top,
                std::min(left + cell_side, pixels.width),
                std::min(top + cell_side, pixels.height)};
-    const std::uint8_t* first = pixels.at(left, top);
-    int least_alpha = 255;
-    int most_alpha = 0;
-    bool is_even = true;
     // One pixel further each way, which filtering reaches.
-    for (int y = std::max(top - 1, 0); y < std::min(cell.bottom + 1, pixels.height); ++y)
-        for (int x = std::max(left - 1, 0); x < std::min(cell.right + 1, pixels.width); ++x) {
-            const std::uint8_t* pixel = pixels.at(x, y);
-            least_alpha = std::min<int>(least_alpha, pixel[3]);
-            most_alpha = std::max<int>(most_alpha, pixel[3]);
-            is_even = is_even && std::memcmp(pixel, first, 3) == 0;
+    const int first_column = std::max(left - 1, 0);
+    const int columns = std::min(cell.right + 1, pixels.width) - first_column;
+    const std::uint8_t* sample = pixels.at(left, top);
+    const bool is_clear = sample[3] == 0;
+    bool is_even = true;
+    for (int y = std::max(top - 1, 0); y < std::min(cell.bottom + 1, pixels.height); ++y) {
+        const std::uint8_t* pixel = pixels.at(first_column, y);
+        for (int x = 0; x < columns; ++x, pixel += 4) {
+            if (is_clear ? pixel[3] != 0 : pixel[3] < opaque_alpha) return cell;
+            is_even = is_even && std::memcmp(pixel, sample, 3) == 0;
         }
+    }
 
-    if (most_alpha == 0) cell.kind = Patch::Kind::clear;
-    if (least_alpha >= opaque_alpha) cell.kind = is_even ? Patch::Kind::one_color : Patch::Kind::opaque;
+    cell.kind = is_clear ? Patch::Kind::clear : is_even ? Patch::Kind::one_color : Patch::Kind::opaque;
     if (cell.kind == Patch::Kind::one_color) cell.color = color_at(pixels, left, top).with_alpha(1);
     return cell;
 }

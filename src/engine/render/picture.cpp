@@ -39,11 +39,11 @@ Picture Picture::read_svg(const std::string& file) {
     const std::string_view tag = std::string_view(text).substr(tag_begin, tag_end - tag_begin);
 
     Picture picture;
-    picture.view_box = attribute(tag, "viewBox");
-    const std::vector<float> box = numbers_in(picture.view_box);
+    const std::vector<float> box = numbers_in(attribute(tag, "viewBox"));
     if (tag_end == std::string::npos || box.size() != 4 || box[2] <= 0 || box[3] <= 0)
         throw Error(fmt::format("{}:1: expected an svg element with a viewBox", file));
     picture.drawing = text.substr(tag_end + 1);
+    picture.origin = {box[0], box[1]};
     picture.size = {box[2], box[3]};
 
     const std::vector<float> pivot = numbers_in(attribute(tag, "data-pivot"));
@@ -53,15 +53,18 @@ Picture Picture::read_svg(const std::string& file) {
     return picture;
 }
 
-Pixmap Picture::rasterize(int width, int height) const {
-    if (drawing.empty()) return pixels;
+void Picture::rasterize(Pixmap& target, int first_row, int count) const {
     // A root of our own makes the drawing fill whole pixels on both axes, so that tiles meet without a seam.
-    const std::string svg = fmt::format(R"(<svg width="{}" height="{}" viewBox="{}" preserveAspectRatio="none">{})",
-                                        width, height, view_box, drawing);
+    const Vec2 scale = Vec2{static_cast<float>(target.width), static_cast<float>(target.height)} / size;
+    const Vec2 shift = -origin * scale - Vec2{0, static_cast<float>(first_row)};
+    const std::string svg =
+        fmt::format(R"svg(<svg width="{}" height="{}"><g transform="matrix({} 0 0 {} {} {})">{})svg", target.width,
+                    count, scale.x, scale.y, shift.x, shift.y, drawing);
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    std::optional<Pixmap> pixmap = take_surface(IMG_LoadSVG_RW(source));
+    const std::optional<Pixmap> rows = take_surface(IMG_LoadSVG_RW(source));
     SDL_RWclose(source);
-    return pixmap ? std::move(*pixmap) : Pixmap(width, height);
+    if (rows && rows->width == target.width && rows->height == count)
+        std::copy(rows->rgba.begin(), rows->rgba.end(), target.at(0, first_row));
 }
 
 } // namespace engine

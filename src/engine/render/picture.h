@@ -13,14 +13,15 @@ struct Picture {
     Vec2 pivot;
     /// The part that stretches, from the lower left corner. Empty for a picture without slice borders.
     Rect stretchy;
-    /// The SVG from just after its root's start tag, and that tag's view box.
+    /// The SVG from just after its root's start tag, and where that tag's view box begins.
     std::string drawing;
-    std::string view_box;
+    Vec2 origin;
     Pixmap pixels;
 
     static Picture read_svg(const std::string& file);
-    /// Safe on any thread. A picture of pixels keeps its own size.
-    Pixmap rasterize(int width, int height) const;
+    /// Draws `count` rows from `first_row` on, of a drawing stretched over all of `target`. Several threads may each
+    /// draw rows of their own.
+    void rasterize(Pixmap& target, int first_row, int count) const;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <bit>
+#include <functional>
 #include <thread>
 #include <utility>
 
@@ -14,6 +15,9 @@ namespace {
 constexpr float most_enlarging = 1.15f;
 constexpr float most_shrinking = 1.7f;
 constexpr float longest_side = 4096;
+// Every band reads the whole drawing again.
+constexpr int pixels_per_band = 80000;
+constexpr int most_bands = 8;
 
 bool serves(const Raster& raster, Vec2 size) {
     const Vec2 ratio = size / raster.size;
@@ -35,10 +39,48 @@ void premultiply(Pixmap& pixels) {
     }
 }
 
-/// Everything about a raster that needs no graphics context.
-Pixmap prepare(Raster& raster) {
-    Pixmap pixels = raster.sprite.picture().rasterize(side_in_pixels(raster.size.x, raster.repeats),
-                                                      side_in_pixels(raster.size.y, raster.repeats));
+/// Calls `job` with each number below `count`, on all processors.
+void in_parallel(std::size_t count, const std::function<void(std::size_t)>& job) {
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < count; index = next++) job(index);
+    };
+    std::vector<std::jthread> workers;
+    while (workers.size() + 1 < std::min<std::size_t>(std::thread::hardware_concurrency(), count))
+        workers.emplace_back(work);
+    work();
+}
+
+/// Large pictures go in bands, so that no processor is left alone with one.
+std::vector<Pixmap> rasterize_all(const std::vector<Raster*>& rasters) {
+    struct Band {
+        std::size_t raster;
+        int first_row;
+        int count;
+    };
+    std::vector<Pixmap> pixmaps;
+    std::vector<Band> bands;
+    for (const Raster* raster : rasters) {
+        const Picture& picture = raster->sprite.picture();
+        if (picture.drawing.empty()) {
+            pixmaps.push_back(picture.pixels);
+            continue;
+        }
+        const Pixmap& pixels = pixmaps.emplace_back(side_in_pixels(raster->size.x, raster->repeats),
+                                                    side_in_pixels(raster->size.y, raster->repeats));
+        const int rows = pixels.height / std::clamp(pixels.width * pixels.height / pixels_per_band, 1, most_bands) + 1;
+        for (int row = 0; row < pixels.height; row += rows)
+            bands.push_back({pixmaps.size() - 1, row, std::min(rows, pixels.height - row)});
+    }
+    in_parallel(bands.size(), [&](std::size_t index) {
+        const auto& [raster, first_row, count] = bands[index];
+        rasters[raster]->sprite.picture().rasterize(pixmaps[raster], first_row, count);
+    });
+    return pixmaps;
+}
+
+/// The rest of what needs no graphics context.
+void prepare(Raster& raster, Pixmap& pixels) {
     raster.patches = find_patches(pixels);
     float opaque_share = 0;
     for (const Patch& patch : raster.patches)
@@ -47,7 +89,6 @@ Pixmap prepare(Raster& raster) {
     raster.bottom_color = color_at(pixels, pixels.width / 2, pixels.height - 1);
     raster.bytes = pixels.rgba.size();
     premultiply(pixels);
-    return pixels;
 }
 
 } // namespace
@@ -75,17 +116,8 @@ bool RasterCache::make_missing() {
 
     const auto area = [](const Raster* raster) { return raster->size.x * raster->size.y; };
     std::sort(missing.begin(), missing.end(), [&](const Raster* a, const Raster* b) { return area(a) > area(b); });
-    std::vector<Pixmap> pixels(missing.size());
-    {
-        std::atomic<std::size_t> next = 0;
-        const auto work = [&] {
-            for (std::size_t job = next++; job < missing.size(); job = next++) pixels[job] = prepare(*missing[job]);
-        };
-        std::vector<std::jthread> workers;
-        while (workers.size() + 1 < std::min<std::size_t>(std::thread::hardware_concurrency(), missing.size()))
-            workers.emplace_back(work);
-        work();
-    }
+    std::vector<Pixmap> pixels = rasterize_all(missing);
+    in_parallel(missing.size(), [&](std::size_t job) { prepare(*missing[job], pixels[job]); });
     for (std::size_t job = 0; job < missing.size(); ++job)
         missing[job]->texture = std::make_unique<Texture>(std::exchange(pixels[job], {}), missing[job]->repeats);
     return true;
