@@ -12,7 +12,7 @@ namespace {
 /// In radii: on a slope the ground lies further below the hub.
 constexpr float reach = 1.3f;
 /// Fine dust in the air is paler than the soil.
-constexpr float trail_paleness = 0.35f;
+constexpr float trail_paleness = 0.55f;
 
 void tint(ParticleEmitter& emitter, Color color) {
     emitter.start_color = color.with_alpha(emitter.start_color.a);
