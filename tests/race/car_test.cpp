@@ -38,7 +38,8 @@ protected:
         }));
     }
     static void lift_car(float height, float angle = 0) {
-        vehicle().set_angle(angle);
+        body().set_angle(angle);
+        vehicle().find("Wheels")->set_angle(angle);
         vehicle().set_position({0, height});
     }
 };
@@ -197,7 +198,7 @@ TEST_F(CarTest, TiltSupportPushesAWheelieDown) {
     const auto tilt_after_wheelie = [this](bool is_supported) {
         start_race(jeep);
         car().is_need_support_force = is_supported;
-        lift_car(1.7f, 50);
+        lift_car(1.2f, 50);
         play().press("gas_btn");
         play().wait(0.5);
         return tilt();
