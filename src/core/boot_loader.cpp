@@ -1,5 +1,6 @@
 #include "core/boot_loader.h"
 
+#include "core/sound_manager.h"
 #include "engine/content/scenes.h"
 
 namespace game {
@@ -7,6 +8,8 @@ namespace game {
 REGISTER_COMPONENT(boot_loader);
 
 void boot_loader::start() {
+    // The home screen is what switches the sound on for a new player.
+    if (first_scene != home_scene) SoundManager::Instance->LoadMusicAndSound();
     // The change comes at the end of this frame, by when every service has started and made itself persistent.
     load_scene(first_scene);
 }

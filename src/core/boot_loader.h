@@ -7,7 +7,8 @@ namespace game {
 /// Leaves the first scene once its services have started.
 class boot_loader final : public Component {
 public:
-    static inline std::string first_scene = "Home";
+    static constexpr const char* home_scene = "Home";
+    static inline std::string first_scene = home_scene;
 
 private:
     void start() override;

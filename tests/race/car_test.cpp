@@ -111,7 +111,7 @@ TEST_P(EveryVehicle, SurvivesANitroBoostWithTheGasHeld) {
 
 TEST_P(EveryVehicle, CrashesOnItsRoof) {
     start_race(GetParam());
-    lift_car(6, 180);
+    lift_car(3.5f, 180);
     play().wait(1);
     EXPECT_TRUE(race().is_dead_finish_work);
 }
@@ -271,7 +271,7 @@ TEST_F(CarTest, ABridgeCountsAsRoadAndOtherThingsDoNot) {
         ground_trigger_v1::is_fly_sign = true;
         play().wait(0.5);
         EXPECT_EQ(car().isGrounded, is_road);
-        lift_car(6, 180);
+        lift_car(3.5f, 180);
         play().wait(1);
         EXPECT_EQ(race().is_dead_finish_work, is_road);
     }
