@@ -8,8 +8,11 @@ namespace game {
 REGISTER_COMPONENT(boot_loader);
 
 void boot_loader::start() {
-    // The home screen is what switches the sound on for a new player.
-    if (first_scene != home_scene) SoundManager::Instance->LoadMusicAndSound();
+    // The home screen is what switches the sound on for a new player. Other scenes bring their own music.
+    if (first_scene != home_scene) {
+        SoundManager::Instance->LoadMusicAndSound();
+        SoundManager::Instance->mainMusic->stop();
+    }
     // The change comes at the end of this frame, by when every service has started and made itself persistent.
     load_scene(first_scene);
 }
