@@ -37,8 +37,10 @@ TEST_F(TerrainDemosTest, ClicksDigAndRaiseOnlyWhatTheBrushCovers) {
         play().send({InputEvent::Kind::hover, pointer});
         for (int done = 0; done < times; ++done) {
             play().wait(0.1);
-            if (is_primary) play().tap_at(pointer);
-            else play().send({InputEvent::Kind::secondary_down, pointer});
+            if (is_primary)
+                play().tap_at(pointer);
+            else
+                play().send({InputEvent::Kind::secondary_down, pointer});
         }
         play().frame();
     };

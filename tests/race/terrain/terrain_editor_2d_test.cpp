@@ -75,7 +75,8 @@ TEST_F(TerrainTest, RandomHillsStayWithinBoundsWhateverTheirCount) {
 }
 
 TEST_F(TerrainTest, FixedSidesPinEditsButRandomHillsMoveTheRightOne) {
-    TerrainEditor2D& terrain = create("Width: 10, RndHillsCount: 1, FixSides: true, LeftFixedPoint: 4, RightFixedPoint: 6");
+    TerrainEditor2D& terrain =
+        create("Width: 10, RndHillsCount: 1, FixSides: true, LeftFixedPoint: 4, RightFixedPoint: 6");
     edit(terrain, std::vector<float>(11, 9));
     EXPECT_THAT(heights_of(terrain), ElementsAre(4, 9, 9, 9, 9, 9, 9, 9, 9, 9, 6));
     EXPECT_EQ(terrain.get<EdgeCollider>()->points()[1].y, 25) << "an edit leaves the collider alone";
@@ -87,7 +88,8 @@ TEST_F(TerrainTest, FixedSidesPinEditsButRandomHillsMoveTheRightOne) {
 }
 
 TEST_F(TerrainTest, DeformingIsClampedAndNeedsToBeSwitchedOn) {
-    TerrainEditor2D& terrain = create("Width: 2, GenerateCap: true, SmartCap: false, CapOffset: 0.5, Generate3DCollider: true");
+    TerrainEditor2D& terrain =
+        create("Width: 2, GenerateCap: true, SmartCap: false, CapOffset: 0.5, Generate3DCollider: true");
     Points path{{0, -3}, {1, 12}, {2, 70}};
     terrain.ApplyDeform(path);
     EXPECT_THAT(heights_of(terrain), Each(25));
