@@ -7,6 +7,10 @@
 
 #include <algorithm>
 #include <cctype>
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 #include <cstdlib>
 #include <optional>
 
@@ -55,6 +59,20 @@ void ask_for_plain_gles2() {
         SDL_GL_SetAttribute(buffer, 0);
 }
 
+/// The GL driver holds memory in its globals until the process ends, and SDL unloads it on the way out, which the
+/// leak checker would report as lost. Under the sanitizers every library stays loaded to the end.
+void keep_libraries_loaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name)
+                dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
 struct VideoSystem {
     explicit VideoSystem(bool offscreen) {
         set_hints(offscreen);
@@ -98,6 +116,10 @@ struct Window::State {
     bool is_close_requested = false;
 
     explicit State(bool offscreen) : video(offscreen) {}
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    // Closing the last window unloads the GL driver.
+    ~State() { keep_libraries_loaded(); }
 
     Vec2 measure(void (*get_size)(SDL_Window*, int*, int*)) const {
         int width = 0;
