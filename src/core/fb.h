@@ -13,6 +13,8 @@ public:
 
     static inline bool is_restore_purchase = false;
 
+    /// Not written: no login reports anything.
+    Ref<Text> test_txt;
     std::string page_id_number = build_settings::social_page_id;
 
     static void describe(Schema<fb>& schema);

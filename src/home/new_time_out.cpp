@@ -23,6 +23,7 @@ void NewTimeOut::describe(Schema<NewTimeOut>& schema) {
 void NewTimeOut::on_enable() {
     user = this;
     Init();
+    startTime = settings::get_float("startTime", now());
 }
 
 void NewTimeOut::update() {

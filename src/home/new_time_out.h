@@ -12,6 +12,8 @@ public:
     static inline Ref<NewTimeOut> user;
 
     float sceTime = 60;
+    /// Read from the stored "startTime" as the widget is enabled, and not used further.
+    float startTime = 0;
     Ref<Image> timeImage;
     /// Tells this widget's stored keys from those of others.
     std::string timeTag = "mainTime";

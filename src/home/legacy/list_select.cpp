@@ -66,6 +66,8 @@ void CurrentSelected::describe(Schema<CurrentSelected>& schema) {
     schema.field("centerPoint", &CurrentSelected::centerPoint);
     schema.field("carSelect", &CurrentSelected::carSelect);
     schema.field("levelSelect", &CurrentSelected::levelSelect);
+    schema.field("vec", &CurrentSelected::vec);
+    schema.field("started", &CurrentSelected::started);
 }
 
 void CurrentSelected::update() {

@@ -79,6 +79,9 @@ public:
     /// Either may be none.
     Ref<CarSelect> carSelect;
     Ref<LevelSelect> levelSelect;
+    /// Not read.
+    Vec3 vec;
+    bool started = false;
 
     static void describe(Schema<CurrentSelected>& schema);
 

@@ -37,6 +37,7 @@ void SettingsMenu::describe(Schema<SettingsMenu>& schema) {
     schema.field("coinAudio", &SettingsMenu::coinAudio);
     schema.field("currentResolution", &SettingsMenu::currentResolution);
     schema.field("currentQuality", &SettingsMenu::currentQuality);
+    schema.field("activateCheats", &SettingsMenu::activateCheats);
     schema.operation("SetEngineVolume", &SettingsMenu::SetEngineVolume);
     schema.operation("SetMusicVolume", &SettingsMenu::SetMusicVolume);
     schema.operation("SetShowDistance", &SettingsMenu::SetShowDistance);

@@ -15,6 +15,8 @@ public:
     Ref<Slider> engineVolume, musicVolume;
     Ref<Toggle> showDistance, coinAudio;
     Ref<Text> currentResolution, currentQuality;
+    /// Not read: the game has no cheats.
+    bool activateCheats = false;
 
     static void describe(Schema<SettingsMenu>& schema);
 

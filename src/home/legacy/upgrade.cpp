@@ -16,6 +16,10 @@ constexpr const char* assistance_key = "Assistance";
 REGISTER_COMPONENT(Upgrade);
 
 void Upgrade::describe(Schema<Upgrade>& schema) {
+    schema.field("Engine", &Upgrade::Engine);
+    schema.field("Fuel", &Upgrade::Fuel);
+    schema.field("Suspension", &Upgrade::Suspension);
+    schema.field("Speed", &Upgrade::Speed);
     schema.field("enginePrice", &Upgrade::enginePrice);
     schema.field("fuelPrice", &Upgrade::fuelPrice);
     schema.field("suspensionPrice", &Upgrade::suspensionPrice);

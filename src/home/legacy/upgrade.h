@@ -12,6 +12,8 @@ namespace game {
 /// The older upgrade screen of the selected vehicle. It has prices of its own, but its levels are those of the race.
 class Upgrade final : public Component {
 public:
+    /// Not read: the levels are the stored ones.
+    int Engine = 0, Fuel = 0, Suspension = 0, Speed = 0;
     /// The coins for each step up. Steps beyond the highest level that a race knows are not sold.
     std::vector<int> enginePrice, fuelPrice, suspensionPrice, speedPrice;
     Ref<Text> CoinsTXT;

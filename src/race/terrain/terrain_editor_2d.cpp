@@ -58,8 +58,10 @@ void TerrainEditor2D::describe(Schema<TerrainEditor2D>& schema) {
     schema.field("Width", &Self::Width);
     schema.field("Height", &Self::Height);
     schema.field("Resolution", &Self::Resolution);
+    schema.field("MainMaterial", &Self::MainMaterial);
     schema.field("MainTextureSize", &Self::MainTextureSize);
     schema.field("MainColor", &Self::MainColor);
+    schema.field("SortingLayerId", &Self::SortingLayerId);
     schema.field("SortingLayerName", &Self::SortingLayerName);
     schema.field("OrderInLayer", &Self::OrderInLayer);
     schema.field("RndHeight", &Self::RndHeight);
@@ -70,6 +72,7 @@ void TerrainEditor2D::describe(Schema<TerrainEditor2D>& schema) {
     schema.field("CapTextureTiling", &Self::CapTextureTiling);
     schema.field("CapColor", &Self::CapColor);
     schema.field("CapSortingLayerName", &Self::CapSortingLayerName);
+    schema.field("CapSortingLayerId", &Self::CapSortingLayerId);
     schema.field("CapOrderInLayer", &Self::CapOrderInLayer);
     schema.field("CapHeight", &Self::CapHeight);
     schema.field("CapOffset", &Self::CapOffset);

@@ -31,9 +31,13 @@ public:
     int Height = 50;
     /// Columns for each unit of width.
     int Resolution = 1;
+    /// Not read: the terrain is drawn with its renderer's own material.
+    Sprite MainMaterial;
     /// Repeats of the picture across the width.
     int MainTextureSize = 15;
     Color MainColor;
+    /// Not read; layers go by name.
+    int SortingLayerId = 0;
     std::string SortingLayerName;
     int OrderInLayer = 0;
 
@@ -46,6 +50,8 @@ public:
     int CapTextureTiling = 15;
     Color CapColor;
     std::string CapSortingLayerName;
+    /// Not read; layers go by name.
+    int CapSortingLayerId = 0;
     int CapOrderInLayer = 0;
     float CapHeight = 1;
     float CapOffset = 0;
