@@ -25,6 +25,10 @@ public:
     void SetFillAmount(float fam);
     void CreatTime();
     void Init();
+    /// Seconds since the start of a year of 30-day months.
+    static double GetSecond(int mo, int d, int h, int mi, int se) {
+        return CountdownStart::GetSecond(mo, d, h, mi, se);
+    }
 
 private:
     void on_enable() override;

@@ -43,6 +43,7 @@ TEST_F(CooldownTest, TheVideoRingEmptiesAcrossRunsAndNeverLocksForMonths) {
         make<NewTimeOut>("NewTimeOut: {timeImage: .}").CreatTime();
         EXPECT_EQ(fill_at(make<NewTimeOut>("NewTimeOut: {timeImage: .}"), later), fill) << later.month << later.second;
     }
+    EXPECT_EQ(NewTimeOut::GetSecond(2, 1, 3, 4, 5) - TimeOut::GetSecond(1, 31, 0, 0, 0), 3 * 3600 + 4 * 60 + 5);
 }
 
 TEST_F(CooldownTest, ItsVideoRestartsTheRingASecondAfterClosingAndIsThenLocked) {
