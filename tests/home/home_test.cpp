@@ -1,3 +1,4 @@
+#include "core/helper.h"
 #include "engine/render/screen.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -102,6 +103,49 @@ TEST_F(Home, AGiftIsMultipliedOnceAndItsExperienceNever) {
         EXPECT_NEAR(shop_GUI::Instance->golds, gift.gold, 0.01);
         EXPECT_NEAR(shop_GUI::Instance->coins, gift.coins, 0.01);
         EXPECT_NEAR(shop_GUI::Instance->exp, 1920, 0.01);
+    }
+}
+
+TEST_F(Home, EveryRewardAndPaymentEndsWithTheCountersOnTheBalances) {
+    struct Step {
+        const char* name;
+        const char* commands;
+    };
+    // Level 2, and rich enough for each of these in turn.
+    const Step steps[] = {
+        {"welcome gift", "tap \"COLLECT\"\nwait 1\ntap receive_GUI/panel/close_btn"},
+        {"daily gift", "tap gift_btn\nwait 1\ntap \"CLAIM\"\nwait 1\ntap receive_GUI/panel/close_btn"},
+        {"level bonus", "tap level_tab\nwait 1\ntap \"COLLECT\"\nwait 1\ntap receive_GUI/panel/close_btn"},
+        {"social reward", "tap map_tab\ntap settings_btn\nwait 1\ntap \"LIKE\"\nwait 1\ntap \"YES\"\nwait 1\n"
+                          "tap receive_GUI/panel/close_btn\nwait 1\nkey escape"},
+        {"map for coins",
+         "tap map_tab\nwait 1\ndrag 1100 400 100 400 0.5\nwait 2\ntap \"CANYON\"\nwait 1\ntap \"UNLOCK\"\nwait 1\n"
+         "key escape"},
+        {"vehicle", "tap garage_tab\nwait 1\ntap \"PICKUP\"\nwait 1\ntap \"UNLOCK\"\nwait 1\nkey escape"},
+        {"upgrades", "tap engine/buy\ntap tyres/buy\ntap suspension/buy\ntap fuel/buy"},
+        {"nitro", "set NO2_amount_444 int 1\ntap map_tab\ntap garage_tab\nwait 1\ntap nitro_btn"},
+        {"exchange", "tap add_coin\nwait 1\ntap pack_3/buy_btn\nwait 1\ntap receive_GUI/panel/close_btn"},
+    };
+    quit();
+    script(R"(set "tutorial show" int 1
+              set is_fist_time_play int 1
+              set TAG_USD_SPEND_11234 float 0.2
+              set SOFT_CURRENCY_1144 string 90000000
+              set HARD_CURRENCY_1155 float 100
+              wait 1)");
+    for (const Step& step : steps) {
+        const double coins = money_controller::balance_SOFT();
+        const float gold = money_controller::balance_HARD();
+        const float experience = money_controller::EXP();
+        script(fmt::format("{}\nwait 6", step.commands));
+        EXPECT_TRUE(money_controller::balance_SOFT() != coins || money_controller::balance_HARD() != gold ||
+                    money_controller::EXP() != experience)
+            << step.name << " changed nothing";
+        const shop_GUI& counters = *shop_GUI::Instance;
+        EXPECT_NEAR(counters.coins, money_controller::balance_SOFT(), 0.01) << step.name;
+        EXPECT_NEAR(counters.golds, money_controller::balance_HARD(), 0.01) << step.name;
+        EXPECT_NEAR(counters.exp, money_controller::EXP(), 0.01) << step.name;
+        EXPECT_EQ(counters.coin_txt->text, helper::format_short_money(money_controller::balance_SOFT())) << step.name;
     }
 }
 
