@@ -10,6 +10,9 @@ class ShareScreenshot final : public Component {
 public:
     static constexpr const char* ScreenshotName = "screenshot.png";
 
+    /// Kept from an earlier version of the result screen; nothing reads it.
+    static inline int last_game_over_ID = -1;
+
     bool isProcessing = false;
 
     static std::string fullPathScreenshot();
