@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "race/game_manager.h"
 #include "race/ground_trigger_v1.h"
 
@@ -31,9 +32,12 @@ struct Car {
     float heading;
 };
 
+/// As far as the screen shows it: beyond its right edge the road is taken to go on as it was there.
 float road_height(float x) {
     constexpr float ray_length = 1000;
-    return cast_ray({x, GameManager::HIGH_OF_SPAWN}, {0, -1}, ray_length).point.y;
+    const Rect sight = Camera::main()->projection().view_at(0);
+    const float seen_x = std::clamp(x, sight.min.x, sight.max.x);
+    return cast_ray({seen_x, GameManager::HIGH_OF_SPAWN}, {0, -1}, ray_length).point.y;
 }
 
 float road_angle(float x) {
