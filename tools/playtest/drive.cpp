@@ -53,13 +53,14 @@ std::string ending_of(const GameManager& race) {
 
 } // namespace
 
-DriveResult drive(Playtest& playtest, DriveStyle style, double seconds) {
+DriveResult drive(Playtest& playtest, DriveStyle style, double seconds, const std::function<bool()>& is_done) {
     const Ref<GameManager> race = wait_for_race(playtest);
     DriveResult result;
     if (!race->is_end_game()) {
         Foot foot(playtest);
         double next_decision = 0;
-        for (long left = std::lround(seconds / playtest.frame_seconds()); left > 0 && !race->is_end_game(); --left) {
+        const auto is_over = [&] { return race->is_end_game() || (is_done && is_done()); };
+        for (long left = std::lround(seconds / playtest.frame_seconds()); left > 0 && !is_over(); --left) {
             if (result.seconds >= next_decision) {
                 next_decision = result.seconds + seconds_between_decisions;
                 foot.move_to(style == DriveStyle::careful ? choose_pedal(*race->player) : Pedal::gas);

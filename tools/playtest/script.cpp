@@ -37,10 +37,20 @@ void drag(Playtest& playtest, Words& words) {
 void drive_race(Playtest& playtest, Words& words) {
     const std::string style = words.text();
     if (style != "careful" && style != "flat-out") throw Error(fmt::format("\"{}\" is not careful or flat-out", style));
-    const DriveResult result =
-        drive(playtest, style == "careful" ? DriveStyle::careful : DriveStyle::flat_out, words.seconds());
+    const double seconds = words.seconds();
+    std::optional<Target> awaited;
+    if (!words.empty()) {
+        if (words.text() != "until") throw Error("what follows the seconds is \"until\" and a target");
+        awaited = words.target();
+    }
+    const auto is_seen = [&] {
+        return awaited->is_text ? playtest.shows(awaited->name) : playtest.can_reach(*awaited);
+    };
+    const DriveResult result = drive(playtest, style == "careful" ? DriveStyle::careful : DriveStyle::flat_out, seconds,
+                                     awaited ? std::function<bool()>(is_seen) : nullptr);
     fmt::print("ending={} distance={:.0f} seconds={:.1f} longest_flight={:.2f}\n", result.ending,
                std::floor(result.distance), result.seconds, result.longest_flight);
+    if (awaited && !is_seen()) throw Error(fmt::format("\"{}\" did not come in sight", awaited->name));
 }
 
 void resize(Playtest& playtest, Words& words) {
