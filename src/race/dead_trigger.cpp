@@ -16,10 +16,13 @@ void DeadTrigger::on_trigger_enter(Collider& other) {
     if (!manager || !is_road(other.object().tag)) return;
     manager->isDead = true;
     manager->StartDead();
+    enter = true;
 }
 
 void DeadTrigger::on_trigger_exit(Collider& other) {
-    if (manager && other.object().tag == ground_tag) manager->isDead = false;
+    if (!manager || other.object().tag != ground_tag) return;
+    manager->isDead = false;
+    enter = false;
 }
 
 } // namespace game

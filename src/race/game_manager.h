@@ -87,6 +87,12 @@ public:
     void AddFuel(float value);
     /// More than fits, so that the tank ends full although it drains while the fuel flies to it.
     float fuel_need() const;
+    /// The pause between two parts of a refill.
+    float time_beat() const { return time_duration / static_cast<float>(step); }
+    /// The last canister, or group of coins, is less than the look-ahead in front of the car and short of the last
+    /// flag.
+    bool is_need_spawn_fuel() const { return is_need_spawn(last_pos_X_spawn_fuel); }
+    bool is_need_spawn_coin() const { return is_need_spawn(last_pos_X_spawn_coin); }
     /// These hand out collected pickups again, and make new ones only for the shortfall.
     Ref<fuel_item> get_unuse_fuel();
     std::vector<Ref<coin_item>> get_list_unuse_coin(int amount);

@@ -58,7 +58,7 @@ void GameManager::AddFuel(float value) {
 Routine GameManager::set_fuel_with_effect(float value) {
     const auto parts = static_cast<float>(step);
     for (int part = 0; part < step; ++part) {
-        co_await seconds(time_duration / parts);
+        co_await seconds(time_beat());
         TotalFuel += value / parts;
         if (TotalFuel <= full_tank) continue;
         TotalFuel = full_tank;
@@ -81,20 +81,20 @@ void GameManager::init_spawn() {
 }
 
 void GameManager::spawn_beat() {
-    if (is_need_spawn(last_pos_X_spawn_fuel)) {
+    if (is_need_spawn_fuel()) {
         last_pos_X_spawn_fuel += FUEL_DISTANCE_X;
         const Ref<fuel_item> canister = get_unuse_fuel();
         canister->object().set_position({last_pos_X_spawn_fuel, HIGH_OF_SPAWN});
         canister->renew();
     }
-    if (is_need_spawn(last_pos_X_spawn_coin)) {
+    if (is_need_spawn_coin()) {
         last_pos_X_spawn_coin = clear_of_canisters(last_pos_X_spawn_coin + get_random_COIN_DISTANCE_X());
         coin_item::random_setup({last_pos_X_spawn_coin, HIGH_OF_SPAWN}, *this);
     }
 }
 
 bool GameManager::is_need_spawn(float last_x) const {
-    return last_x - car_x() < SPAWN_DISTANCE_VS_CAR && last_x < finish_point_3_star->position().x;
+    return player && last_x - car_x() < SPAWN_DISTANCE_VS_CAR && last_x < finish_point_3_star->position().x;
 }
 
 float GameManager::get_random_COIN_DISTANCE_X() {
