@@ -156,7 +156,8 @@ void GameManager::update() {
 }
 
 void GameManager::show_distance() {
-    DistanceTXT->text = fmt::format("{}m", static_cast<int>(std::floor(car_x())));
+    // A car at rest on the start line is a hair either side of it, and has not driven minus one metre.
+    DistanceTXT->text = fmt::format("{}m", static_cast<int>(std::floor(std::max(car_x(), 0.0f))));
     game_play_controller::distance = static_cast<int>(std::nearbyint(car_x()));
 }
 
