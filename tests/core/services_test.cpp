@@ -5,8 +5,12 @@
 #include "core/loading_gui_v1.h"
 #include "core/receive_gui_popup.h"
 #include "core/share_gui.h"
+#include "core/sound_manager.h"
+#include "core/version_obj.h"
 #include "engine/content/scenes.h"
+#include "engine/platform/app.h"
 #include "engine/render/screen.h"
+#include "engine/ui/text.h"
 #include "home/iap_v1.h"
 #include "home/map_data.h"
 #include "home/shop_gui.h"
@@ -87,6 +91,19 @@ TEST_F(ServicesTest, EveryRewardReachesTheCountersExactlyOnce) {
         play().wait(1);
         ending();
         expect_counters_to_catch_up();
+        quit();
+    }
+}
+
+TEST_F(ServicesTest, AVideoBonusPaysGoldOrCoinsAndAlwaysExperience) {
+    const std::tuple<bool, float, double, const char*> kinds[] = {{true, 1, 2000, "2000"}, {false, 0, 10000, "10.0K"}};
+    for (const auto& [is_gold, gold, coins, coins_shown] : kinds) {
+        launch();
+        pay_video_bonus(is_gold);
+        EXPECT_EQ(money::balance_HARD(), gold);
+        EXPECT_EQ(money::balance_SOFT(), coins);
+        EXPECT_EQ(money::EXP(), 2400);
+        script(fmt::format("wait 1\nexpect text \"{}\"\nexpect text \"2400\"", coins_shown));
         quit();
     }
 }
@@ -180,6 +197,30 @@ TEST_F(ServicesTest, ASecondCopyOfAServiceRemovesItself) {
     EXPECT_FALSE(instantiate(Template::find("service/overlay")).is_alive());
     EXPECT_FALSE(instantiate(Template::find("service/sound")).is_alive());
     EXPECT_EQ(&share_GUI::Instance->object(), overlay.get());
+}
+
+TEST_F(ServicesTest, ThePressedButtonClicksAndShrinksUntilReleased) {
+    script("set \"tutorial show\" int 1\nwait 1");
+    const Object& button = *find_named("collect_btn");
+    play().press("collect_btn");
+    EXPECT_EQ(button.local_scale(), Vec3(0.94f, 0.94f, 0.94f));
+    EXPECT_TRUE(SoundManager::Instance->click->is_playing());
+    play().release("collect_btn");
+    EXPECT_EQ(button.local_scale(), Vec3(1, 1, 1));
+}
+
+TEST_F(ServicesTest, TheVersionLabelCountsInterstitialsUntilAdsAreRemoved) {
+    launch();
+    Object& label = create_object("version");
+    label.add<Text>();
+    label.add<version_txt_obj>();
+    play().frame();
+    const std::string version = App::get().info.version;
+    EXPECT_EQ(label.get<Text>()->text, version + "(0)");
+    money::set_is_remove_ads(true);
+    label.set_active(false);
+    label.set_active(true);
+    EXPECT_EQ(label.get<Text>()->text, version + "(99)");
 }
 
 TEST_F(ServicesTest, NoticesAreShownInTurn) {
