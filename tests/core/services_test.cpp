@@ -249,6 +249,27 @@ TEST_F(ServicesTest, TheDelayedCrashEndingSparesTheNextRace) {
     script("wait 1\nexpect text \"DRIVER DOWN\"");
 }
 
+TEST_F(ServicesTest, ARaceEndsWithItsCheerOrReasonItsSoundsAndLaterAnInterstitialStep) {
+    options.game.scene = "Level0";
+    launch();
+    const SoundManager& sound = *SoundManager::Instance;
+    const int interstitials = game_controller::count_interstitial;
+    game_controller::Instance->game_over_failed("out of fuel", 0, 0);
+    EXPECT_FALSE(sound.level_music->is_playing());
+    EXPECT_TRUE(sound.failure->is_playing());
+    script("wait 1.9\nexpect text \"OUT OF FUEL\"");
+    EXPECT_EQ(game_controller::count_interstitial, interstitials);
+    play().wait(0.2);
+    EXPECT_EQ(game_controller::count_interstitial, interstitials + 1);
+
+    load_scene("Level0");
+    play().wait(0.5);
+    game_controller::Instance->game_over_success(0, 1);
+    EXPECT_TRUE(sound.success->is_playing() && sound.win_male->is_playing());
+    play().wait(1);
+    EXPECT_THAT(play().texts(), testing::Contains(testing::AnyOf("GREAT!", "WELL DONE!", "GOOD JOB!", "WELL PLAYED!")));
+}
+
 TEST_F(ServicesTest, AirTimePaysCoinsAndExperienceOntoTheRacesOwnCounters) {
     options.game.scene = "Level0";
     launch("set SOFT_CURRENCY_1144 string 1000");
