@@ -7,6 +7,7 @@
 #include "core/share_gui.h"
 #include "core/sound_manager.h"
 #include "core/version_obj.h"
+#include "engine/audio/audio_source.h"
 #include "engine/content/scenes.h"
 #include "engine/platform/app.h"
 #include "engine/render/screen.h"
@@ -119,6 +120,53 @@ TEST_F(ServicesTest, ARewardLoadedWhileThePopupClosesStaysOpen) {
     expect_counters_to_catch_up();
     EXPECT_EQ(money::balance_HARD(), 750);
     EXPECT_TRUE(money::is_remove_ads());
+}
+
+TEST_F(ServicesTest, TheRewardPopupShowsItsRowsAndPicturesAndSoundsAnEighthOfASecondLater) {
+    launch();
+    const SoundManager& sound = *SoundManager::Instance;
+    struct Case {
+        float gold;
+        int gold_index;
+        double coins;
+        int coin_index;
+        float experience;
+        std::array<const char*, 3> amounts;
+        Ref<AudioSource> heard;
+    };
+    const Case cases[] = {
+        {62.5f, 0, 0, -1, 0, {"62", "", ""}, sound.gold_shin_low},
+        {25, 3, 0, -1, 1200, {"25", "", "1200"}, sound.gold_shin_high},
+        {0, -1, 12345, 2, 2400, {"", "12.3K", "2400"}, sound.coin_earning_one},
+        {0, -1, 0, -1, 0, {"", "", ""}, {}},
+    };
+    for (const Case& reward : cases) {
+        SCOPED_TRACE(reward.gold_index);
+        for (const auto& source : find_all_of_type<AudioSource>()) source->stop();
+        receive_GUI_popup::load("Reward", reward.gold, reward.gold_index, reward.coins, reward.coin_index,
+                                reward.experience, 0.1f, {}, true);
+        const receive_GUI_popup& popup = *open_popup();
+        const Ref<Text> labels[] = {popup.gold_amount_txt, popup.coin_amount_txt, popup.exp_amount_txt};
+        for (std::size_t row = 0; row < std::size(labels); ++row) {
+            const bool is_shown = *reward.amounts[row] != 0;
+            EXPECT_EQ(labels[row]->object().parent()->is_active(), is_shown) << row;
+            if (is_shown) {
+                EXPECT_EQ(labels[row]->text, reward.amounts[row]);
+            }
+        }
+        for (int index = 0; const Ref<Object>& picture : popup.list_gold_img)
+            EXPECT_EQ(picture->is_active(), index++ == reward.gold_index);
+        for (int index = 0; const Ref<Object>& picture : popup.list_coin_shop_img)
+            EXPECT_EQ(picture->is_active(), index++ == reward.coin_index);
+
+        const auto is_heard = [&] { return reward.heard && reward.heard->is_playing(); };
+        play().wait(0.1);
+        EXPECT_FALSE(is_heard());
+        play().wait(0.05);
+        EXPECT_EQ(is_heard(), bool(reward.heard));
+        open_popup()->close_out_side();
+        play().wait(1);
+    }
 }
 
 TEST_F(ServicesTest, ATapOutsideClosesOnlyTheRewardsThatAllowIt) {
