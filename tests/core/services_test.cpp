@@ -180,6 +180,19 @@ TEST_F(ServicesTest, ATapOutsideClosesOnlyTheRewardsThatAllowIt) {
     }
 }
 
+TEST_F(ServicesTest, TheCountersCountInTenthsAndLeaveTheBalancesAlone) {
+    launch("set SOFT_CURRENCY_1144 string 50000");
+    shop_GUI& counters = *shop_GUI::Instance;
+    counters.set_money_text(0, -20000, 0);
+    play().wait(0.3);
+    EXPECT_GT(counters.coins, 30000);
+    EXPECT_LT(counters.coins, 50000);
+    EXPECT_EQ(std::fmod(counters.coins, 2000), 0);
+    script("wait 0.3\nexpect text \"30.0K\"");
+    EXPECT_EQ(counters.coins, 30000);
+    EXPECT_EQ(money::balance_SOFT(), 50000);
+}
+
 TEST_F(ServicesTest, FlyingSpritesAreReusedOnceTheyHaveArrived) {
     launch();
     const auto fly = [] {
