@@ -1,6 +1,8 @@
 #include "core/effect_earning.h"
 #include "core/effect_fade_v1.h"
+#include "core/helper.h"
 #include "core/money_controller.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "support/engine_test.h"
 
@@ -107,6 +109,30 @@ TEST_F(EffectsTest, AFadeInEndsOnTheRecordedColoursAndLeavesHiddenPartsAlone) {
 
 TEST_F(EffectsTest, ACloneOfALabelGetsNoSecondOutline) {
     EXPECT_EQ(clone(build("include: ui/label")).get_all<Shadow>().size(), 2U);
+}
+
+TEST_F(EffectsTest, LabelsGetLightTextOverADarkOutlineAndShadow) {
+    const Color light = helper::color_from_hex("#F2F3EE");
+    const Color dark = helper::color_from_hex("#242522");
+    const Color red = helper::color_from_hex("#FF0000");
+    const std::tuple<const char*, Color, Color, Vec2, Vec2> cases[] = {
+        {"{}", light, dark, {1, 1}, {1, -4}},
+        {"{is_half_effect: true}", light, dark, {0.6f, 0.6f}, {0.6f, -2.4f}},
+        {"{is_custom: true, color_text_custom: '#FF0000'}", red, dark, {1, 1}, {1, -4}},
+        {"{is_custome_outline_shadow: true, color_custom_outline_shadow: '#FF0000'}", light, red, {1, 1}, {1, -4}},
+    };
+    for (const auto& [settings, text, effects, outline, shadow] : cases) {
+        SCOPED_TRACE(settings);
+        const Object& label = build(fmt::format("Text: {{text: Go}}\ntext_helper: {}", settings));
+        EXPECT_EQ(label.get<Text>()->color, text);
+        const auto drawn = label.get_all<Shadow>();
+        ASSERT_EQ(drawn.size(), 2U);
+        EXPECT_TRUE(dynamic_cast<const Outline*>(drawn[0].get()));
+        EXPECT_EQ(drawn[0]->color, effects);
+        EXPECT_EQ(drawn[1]->color, effects);
+        EXPECT_EQ(drawn[0]->distance, outline);
+        EXPECT_EQ(drawn[1]->distance, shadow);
+    }
 }
 
 TEST_F(EffectsTest, SpriteCountsFollowTheValueOfTheReward) {

@@ -4,6 +4,7 @@
 #include "home/vip_controller.h"
 #include "support/engine_test.h"
 
+#include <array>
 #include <limits>
 
 namespace game {
@@ -14,6 +15,25 @@ using EconomyTest = EngineTest;
 
 void reach_level(int level) {
     money::set_usd_spend(money::list_levels_data.at(static_cast<std::size_t>(level)).usd_request_total);
+}
+
+TEST_F(EconomyTest, ANewPlayerHasNothingAndTheUnitsAreSinglePrecision) {
+    EXPECT_EQ(money::balance_SOFT(), 0);
+    EXPECT_EQ(money::balance_HARD(), 0);
+    EXPECT_EQ(money::EXP(), 0);
+    EXPECT_FALSE(money::is_remove_ads());
+
+    EXPECT_EQ(money::RATE_HARD_SOFT_CURRENCY(), 8000);
+    EXPECT_EQ(money::PRICE_USD_1_HARD_CURRENCY(), 0.08f);
+    EXPECT_EQ(money::PRICE_USD_1_EXP(), 4.1666666e-5f);
+    EXPECT_EQ(double{money::BONUS_NEW_USER}, 0.89999997615814209);
+    EXPECT_EQ(money::AMOUNT_COINS_PER_MAP(), 800);
+    EXPECT_EQ(money::MAP_UNLOCK_NOW_PRICE_HARD(), 12);
+    EXPECT_THAT((std::array{money::DAILY_REWARD_PRICE_DAY_1, money::DAILY_REWARD_PRICE_DAY_2,
+                            money::DAILY_REWARD_PRICE_DAY_3, money::DAILY_REWARD_PRICE_DAY_4_PLUS}),
+                testing::ElementsAre(0.0799999982f, 0.0879999995f, 0.0960000008f, 0.103999995f));
+    money::set_usd_spend(0.5f);
+    EXPECT_EQ(money::EXP(), 12000);
 }
 
 TEST_F(EconomyTest, SplitsAreExactInSinglePrecision) {
@@ -65,6 +85,30 @@ TEST_F(EconomyTest, DamagedAmountsReadAsTheirDefaults) {
     }
 }
 
+TEST_F(EconomyTest, TheLevelTableGrowsTenfoldPerLevel) {
+    // level, usd to get there from the level before, and from nothing, points to reach it, gain
+    const std::tuple<int, float, float, float, double> rows[] = {
+        {0, 0, 0, 0, 1},
+        {1, 0.5f, 0.5f, 12000, 10},
+        {2, 0.6f, 1.1f, 26400, 100},
+        {3, 0.7f, 1.8f, 43200, 2000},
+        {10, 1.4000001f, 9.5f, 228000, 1e10},
+        {12, 1.6f, 12.6f, 302400, 2e12},
+        {48, 5.2000003f, 136.8f, 3283200, 2e48},
+        {49, 5.3f, 142.1f, 3410400.25f, 1e49},
+    };
+    for (const auto& [level, request, total, points, gain] : rows) {
+        const level_usd& row = money::list_levels_data.at(static_cast<std::size_t>(level));
+        SCOPED_TRACE(row.to_string());
+        EXPECT_EQ(row.level, level);
+        EXPECT_EQ(row.usd_request, request);
+        EXPECT_EQ(row.usd_request_total, total);
+        EXPECT_EQ(row.usd_request_total * money::RATE_USD_EXPERIENCE, points);
+        EXPECT_EQ(row.gain_percent, gain);
+    }
+    EXPECT_EQ(money::list_levels_data.size(), 50U);
+}
+
 TEST_F(EconomyTest, TheLevelFollowsTheExperience) {
     const std::tuple<float, int, int, double> cases[] = {
         {-3, 0, 1, 1},        {0, 0, 1, 1},           {0.5f, 1, 2, 10},    {1, 1, 2, 10},
@@ -113,8 +157,17 @@ TEST_F(EconomyTest, ProductsAndPacksGrantTheirBonuses) {
     EXPECT_EQ(sale.amount_HARD(), 70);
     EXPECT_EQ(sale.discount_percent(), 40);
 
-    EXPECT_NEAR(money::ex_pack_2.soft(), 167999.99, 0.005);
-    EXPECT_NEAR(money::ex_pack_3.soft(), 880000.02, 0.005);
+    // The level factor is the gain plus one, and the bonus is a single-precision sum.
+    const std::tuple<int, double, double, double> levels[] = {
+        {0, 32000, 167999.99, 880000.02},
+        {1, 176000, 923999.96, 4840000.1},
+    };
+    for (const auto& [level, first, second, third] : levels) {
+        reach_level(level);
+        EXPECT_EQ(money::ex_pack_1.soft(), first) << level;
+        EXPECT_NEAR(money::ex_pack_2.soft(), second, 0.005) << level;
+        EXPECT_NEAR(money::ex_pack_3.soft(), third, 0.05) << level;
+    }
     reach_level(3);
     EXPECT_EQ(money::ex_pack_1.soft(), 32016000);
 }

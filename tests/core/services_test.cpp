@@ -5,8 +5,13 @@
 #include "core/loading_gui_v1.h"
 #include "core/receive_gui_popup.h"
 #include "core/share_gui.h"
+#include "core/sound_manager.h"
+#include "core/version_obj.h"
+#include "engine/audio/audio_source.h"
 #include "engine/content/scenes.h"
+#include "engine/platform/app.h"
 #include "engine/render/screen.h"
+#include "engine/ui/text.h"
 #include "home/iap_v1.h"
 #include "home/map_data.h"
 #include "home/shop_gui.h"
@@ -91,6 +96,19 @@ TEST_F(ServicesTest, EveryRewardReachesTheCountersExactlyOnce) {
     }
 }
 
+TEST_F(ServicesTest, AVideoBonusPaysGoldOrCoinsAndAlwaysExperience) {
+    const std::tuple<bool, float, double, const char*> kinds[] = {{true, 1, 2000, "2000"}, {false, 0, 10000, "10.0K"}};
+    for (const auto& [is_gold, gold, coins, coins_shown] : kinds) {
+        launch();
+        pay_video_bonus(is_gold);
+        EXPECT_EQ(money::balance_HARD(), gold);
+        EXPECT_EQ(money::balance_SOFT(), coins);
+        EXPECT_EQ(money::EXP(), 2400);
+        script(fmt::format("wait 1\nexpect text \"{}\"\nexpect text \"2400\"", coins_shown));
+        quit();
+    }
+}
+
 TEST_F(ServicesTest, ARewardLoadedWhileThePopupClosesStaysOpen) {
     launch();
     money::purchase_success(money::product_50_usd);
@@ -104,6 +122,53 @@ TEST_F(ServicesTest, ARewardLoadedWhileThePopupClosesStaysOpen) {
     EXPECT_TRUE(money::is_remove_ads());
 }
 
+TEST_F(ServicesTest, TheRewardPopupShowsItsRowsAndPicturesAndSoundsAnEighthOfASecondLater) {
+    launch();
+    const SoundManager& sound = *SoundManager::Instance;
+    struct Case {
+        float gold;
+        int gold_index;
+        double coins;
+        int coin_index;
+        float experience;
+        std::array<const char*, 3> amounts;
+        Ref<AudioSource> heard;
+    };
+    const Case cases[] = {
+        {62.5f, 0, 0, -1, 0, {"62", "", ""}, sound.gold_shin_low},
+        {25, 3, 0, -1, 1200, {"25", "", "1200"}, sound.gold_shin_high},
+        {0, -1, 12345, 2, 2400, {"", "12.3K", "2400"}, sound.coin_earning_one},
+        {0, -1, 0, -1, 0, {"", "", ""}, {}},
+    };
+    for (const Case& reward : cases) {
+        SCOPED_TRACE(reward.gold_index);
+        for (const auto& source : find_all_of_type<AudioSource>()) source->stop();
+        receive_GUI_popup::load("Reward", reward.gold, reward.gold_index, reward.coins, reward.coin_index,
+                                reward.experience, 0.1f, {}, true);
+        const receive_GUI_popup& popup = *open_popup();
+        const Ref<Text> labels[] = {popup.gold_amount_txt, popup.coin_amount_txt, popup.exp_amount_txt};
+        for (std::size_t row = 0; row < std::size(labels); ++row) {
+            const bool is_shown = *reward.amounts[row] != 0;
+            EXPECT_EQ(labels[row]->object().parent()->is_active(), is_shown) << row;
+            if (is_shown) {
+                EXPECT_EQ(labels[row]->text, reward.amounts[row]);
+            }
+        }
+        for (int index = 0; const Ref<Object>& picture : popup.list_gold_img)
+            EXPECT_EQ(picture->is_active(), index++ == reward.gold_index);
+        for (int index = 0; const Ref<Object>& picture : popup.list_coin_shop_img)
+            EXPECT_EQ(picture->is_active(), index++ == reward.coin_index);
+
+        const auto is_heard = [&] { return reward.heard && reward.heard->is_playing(); };
+        play().wait(0.1);
+        EXPECT_FALSE(is_heard());
+        play().wait(0.05);
+        EXPECT_EQ(is_heard(), bool(reward.heard));
+        open_popup()->close_out_side();
+        play().wait(1);
+    }
+}
+
 TEST_F(ServicesTest, ATapOutsideClosesOnlyTheRewardsThatAllowIt) {
     launch();
     for (const bool may_close : {false, true}) {
@@ -113,6 +178,19 @@ TEST_F(ServicesTest, ATapOutsideClosesOnlyTheRewardsThatAllowIt) {
         play().wait(0.2);
         EXPECT_EQ(!open_popup(), may_close);
     }
+}
+
+TEST_F(ServicesTest, TheCountersCountInTenthsAndLeaveTheBalancesAlone) {
+    launch("set SOFT_CURRENCY_1144 string 50000");
+    shop_GUI& counters = *shop_GUI::Instance;
+    counters.set_money_text(0, -20000, 0);
+    play().wait(0.3);
+    EXPECT_GT(counters.coins, 30000);
+    EXPECT_LT(counters.coins, 50000);
+    EXPECT_EQ(std::fmod(counters.coins, 2000), 0);
+    script("wait 0.3\nexpect text \"30.0K\"");
+    EXPECT_EQ(counters.coins, 30000);
+    EXPECT_EQ(money::balance_SOFT(), 50000);
 }
 
 TEST_F(ServicesTest, FlyingSpritesAreReusedOnceTheyHaveArrived) {
@@ -182,6 +260,30 @@ TEST_F(ServicesTest, ASecondCopyOfAServiceRemovesItself) {
     EXPECT_EQ(&share_GUI::Instance->object(), overlay.get());
 }
 
+TEST_F(ServicesTest, ThePressedButtonClicksAndShrinksUntilReleased) {
+    script("set \"tutorial show\" int 1\nwait 1");
+    const Object& button = *find_named("collect_btn");
+    play().press("collect_btn");
+    EXPECT_EQ(button.local_scale(), Vec3(0.94f, 0.94f, 0.94f));
+    EXPECT_TRUE(SoundManager::Instance->click->is_playing());
+    play().release("collect_btn");
+    EXPECT_EQ(button.local_scale(), Vec3(1, 1, 1));
+}
+
+TEST_F(ServicesTest, TheVersionLabelCountsInterstitialsUntilAdsAreRemoved) {
+    launch();
+    Object& label = create_object("version");
+    label.add<Text>();
+    label.add<version_txt_obj>();
+    play().frame();
+    const std::string version = App::get().info.version;
+    EXPECT_EQ(label.get<Text>()->text, version + "(0)");
+    money::set_is_remove_ads(true);
+    label.set_active(false);
+    label.set_active(true);
+    EXPECT_EQ(label.get<Text>()->text, version + "(99)");
+}
+
 TEST_F(ServicesTest, NoticesAreShownInTurn) {
     launch();
     log::notice("First");
@@ -206,6 +308,27 @@ TEST_F(ServicesTest, TheDelayedCrashEndingSparesTheNextRace) {
     play().wait(0.2);
     EXPECT_TRUE(game_over_GUI::Instance);
     script("wait 1\nexpect text \"DRIVER DOWN\"");
+}
+
+TEST_F(ServicesTest, ARaceEndsWithItsCheerOrReasonItsSoundsAndLaterAnInterstitialStep) {
+    options.game.scene = "Level0";
+    launch();
+    const SoundManager& sound = *SoundManager::Instance;
+    const int interstitials = game_controller::count_interstitial;
+    game_controller::Instance->game_over_failed("out of fuel", 0, 0);
+    EXPECT_FALSE(sound.level_music->is_playing());
+    EXPECT_TRUE(sound.failure->is_playing());
+    script("wait 1.9\nexpect text \"OUT OF FUEL\"");
+    EXPECT_EQ(game_controller::count_interstitial, interstitials);
+    play().wait(0.2);
+    EXPECT_EQ(game_controller::count_interstitial, interstitials + 1);
+
+    load_scene("Level0");
+    play().wait(0.5);
+    game_controller::Instance->game_over_success(0, 1);
+    EXPECT_TRUE(sound.success->is_playing() && sound.win_male->is_playing());
+    play().wait(1);
+    EXPECT_THAT(play().texts(), testing::Contains(testing::AnyOf("GREAT!", "WELL DONE!", "GOOD JOB!", "WELL PLAYED!")));
 }
 
 TEST_F(ServicesTest, AirTimePaysCoinsAndExperienceOntoTheRacesOwnCounters) {

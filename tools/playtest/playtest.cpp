@@ -41,20 +41,34 @@ Playtest::DataFolder::~DataFolder() {
 }
 
 Playtest::Playtest(const PlaytestOptions& options)
-    : data_folder_(options.game.data_folder), game_(in_folder(options.game, data_folder_.path), host_for(options)),
-      frame_seconds_(1.0 / options.fps), seed_(options.seed) {
+    : data_folder_(options.game.data_folder), game_options_(in_folder(options.game, data_folder_.path)),
+      host_(host_for(options)), frame_seconds_(1.0 / options.fps), seed_(options.seed) {
     calendar::simulate(options.now);
+    launch();
+}
+
+void Playtest::launch() {
+    game_.emplace(game_options_, host_);
     App::get().link_opener = [this](const std::string& address) { opened_links_.push_back(address); };
 }
 
 void Playtest::start() {
     if (std::exchange(is_started_, true)) return;
-    game_.boot();
+    game_->boot();
     for (int count = 0; active_scene() == Game::boot_scene; ++count) {
         if (count == most_boot_frames) throw Error("the game does not get past its start-up");
         frame();
     }
     frame();
+}
+
+void Playtest::restart() {
+    start();
+    game_.reset();
+    held_.clear();
+    is_started_ = false;
+    launch();
+    start();
 }
 
 void Playtest::frame() {
@@ -64,7 +78,7 @@ void Playtest::frame() {
 void Playtest::frame(double seconds) {
     start();
     const auto began = std::chrono::steady_clock::now();
-    game_.engine().frame(seconds);
+    game_->engine().frame(seconds);
     if (on_frame) on_frame(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
     if (const std::vector<std::string> errors = log::take_errors(); !errors.empty())
         throw Error("the game logged an error: " + errors.front());

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 namespace game {
 
@@ -40,6 +41,8 @@ public:
 
     /// Runs the start-up, up to the first scene's first frame. Does nothing the second time.
     void start();
+    /// Ends the game and launches it again on the same data folder, up to the first scene's first frame.
+    void restart();
     void frame();
     /// One frame that takes that long.
     void frame(double seconds);
@@ -72,6 +75,8 @@ public:
     std::function<void(double)> on_frame;
 
 private:
+    void launch();
+
     /// A fresh data folder that goes with its owner, unless one was given.
     struct DataFolder {
         explicit DataFolder(const std::string& given);
@@ -84,7 +89,9 @@ private:
     };
 
     DataFolder data_folder_;
-    Game game_;
+    GameOptions game_options_;
+    Host host_;
+    std::optional<Game> game_;
     double frame_seconds_;
     std::uint64_t seed_;
     bool is_started_ = false;

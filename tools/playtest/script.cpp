@@ -115,6 +115,7 @@ struct Command {
 constexpr Command commands[] = {
     {"set", set},
     {"get", get},
+    {"restart", [](Playtest& playtest, Words&) { playtest.restart(); }},
     {"wait", [](Playtest& playtest, Words& words) { playtest.wait(words.seconds()); }},
     {"stall", [](Playtest& playtest, Words& words) { playtest.frame(words.seconds()); }},
     {"skip-time", [](Playtest&, Words& words) { calendar::advance(words.number()); }},
