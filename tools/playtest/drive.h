@@ -4,7 +4,8 @@
 
 namespace game {
 
-enum class DriveStyle { careful, flat_out };
+/// `reverse` holds the brake throughout; `still` touches nothing, and goes on watching after the run has ended.
+enum class DriveStyle { careful, flat_out, reverse, still };
 
 struct DriveResult {
     /// "win", "crash", "fuel" or "none".
@@ -12,6 +13,15 @@ struct DriveResult {
     float distance = 0;
     double seconds = 0;
     float longest_flight = 0;
+    /// Those of its finish flags that the car has passed, as the race counts them.
+    int stars = 0;
+    /// In metres: how far a wheel has been inside the ground, at the worst, while the run lasted.
+    float deepest_sink = 0;
+    /// The chassis's fastest movement in metres a second, once it has had three seconds to settle; only when
+    /// standing still.
+    float largest_shake = 0;
+    /// Some part of the car, or of its wreck, got past a wall at either end of the course or fell through the ground.
+    bool left_course = false;
 };
 
 /// Touches the two pedals, and nothing else, until an ending begins, the time is up or `is_done` says so after a frame,

@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 namespace game {
 namespace {
 
@@ -35,8 +37,13 @@ void drag(Playtest& playtest, Words& words) {
 }
 
 void drive_race(Playtest& playtest, Words& words) {
+    static const std::map<std::string, DriveStyle, std::less<>> styles{{"careful", DriveStyle::careful},
+                                                                       {"flat-out", DriveStyle::flat_out},
+                                                                       {"reverse", DriveStyle::reverse},
+                                                                       {"still", DriveStyle::still}};
     const std::string style = words.text();
-    if (style != "careful" && style != "flat-out") throw Error(fmt::format("\"{}\" is not careful or flat-out", style));
+    const auto found = styles.find(style);
+    if (found == styles.end()) throw Error(fmt::format("\"{}\" is not careful, flat-out, reverse or still", style));
     const double seconds = words.seconds();
     std::optional<Target> awaited;
     if (!words.empty()) {
@@ -46,10 +53,12 @@ void drive_race(Playtest& playtest, Words& words) {
     const auto is_seen = [&] {
         return awaited->is_text ? playtest.shows(awaited->name) : playtest.can_reach(*awaited);
     };
-    const DriveResult result = drive(playtest, style == "careful" ? DriveStyle::careful : DriveStyle::flat_out, seconds,
-                                     awaited ? std::function<bool()>(is_seen) : nullptr);
-    fmt::print("ending={} distance={:.0f} seconds={:.1f} longest_flight={:.2f}\n", result.ending,
-               std::floor(result.distance), result.seconds, result.longest_flight);
+    const DriveResult result =
+        drive(playtest, found->second, seconds, awaited ? std::function<bool()>(is_seen) : nullptr);
+    fmt::print("ending={} distance={:.0f} seconds={:.1f} longest_flight={:.2f} stars={} sink={:.3f} shake={:.3f} "
+               "left_course={}\n",
+               result.ending, std::floor(result.distance), result.seconds, result.longest_flight, result.stars,
+               result.deepest_sink, result.largest_shake, result.left_course ? "yes" : "no");
     if (awaited && !is_seen()) throw Error(fmt::format("\"{}\" did not come in sight", awaited->name));
 }
 
