@@ -26,6 +26,13 @@ TEST_F(Home, TheTutorialComesBeforeTheWelcomeGiftAndNeverWithIt) {
 }
 
 TEST_F(Home, DotsFollowTheirRules) {
+    // Only the monster truck, the last, costs more than its cheapest upgrade would.
+    std::string only_the_last_vehicle_locked = "set SOFT_CURRENCY_1144 string 50000000000";
+    for (int car = 0; car < 6; ++car) {
+        only_the_last_vehicle_locked += fmt::format("\nset Car{} int 1", car);
+        for (const char* upgrade : {"Engine", "Speed", "Suspension", "Fuel"})
+            only_the_last_vehicle_locked += fmt::format("\nset {}{} int 9", upgrade, car);
+    }
     struct Case {
         const char* setup;
         const char* holder;
@@ -36,10 +43,8 @@ TEST_F(Home, DotsFollowTheirRules) {
         {"set SOFT_CURRENCY_1144 string 4000", "garage_tab", true},
         {"set SOFT_CURRENCY_1144 string 4000\ntap garage_tab", "garage_tab", false},
         {"set SOFT_CURRENCY_1144 string 900000\nset is_fist_time_play int 0", "garage_tab", false},
-        // The locked pickup's upgrades would be affordable.
-        {"set SOFT_CURRENCY_1144 string 150000\nset Engine0 int 9\nset Speed0 int 9\nset Suspension0 int 9\n"
-         "set Fuel0 int 9",
-         "garage_tab", false},
+        // The locked monster truck's upgrades would be affordable.
+        {only_the_last_vehicle_locked.c_str(), "garage_tab", false},
         {"set SOFT_CURRENCY_1144 string 200000\nset last_show_index_vehicle int 2\ntap garage_tab", "unlock_btn", true},
         {"set TAG_USD_SPEND_11234 float 0.9", "map_tab", false},
         {"set TAG_USD_SPEND_11234 float 0.9\ntap garage_tab", "map_tab", true},
