@@ -7,6 +7,7 @@
 #include "playtest/drive.h"
 #include "race/auto_bound_test.h"
 #include "race/ground_trigger_v1.h"
+#include "race/terrain/course.h"
 #include "support/driving_test.h"
 
 namespace game {
@@ -364,6 +365,27 @@ TEST_F(CarTest, TheCarefulDriverEarnsTheFirstStarAtLowFrameRatesToo) {
         EXPECT_EQ(drive(play(), DriveStyle::careful, 60).ending, "win") << fps;
         EXPECT_EQ(GameManager::get_level_stars(0), 1);
     }
+}
+
+TEST_F(CarTest, StandingStillTellsASunkenWheelAndACarBeyondTheWall) {
+    start_race(jeep);
+    DriveResult result = drive(play(), DriveStyle::still, 4);
+    EXPECT_EQ(result.ending, "none");
+    EXPECT_LT(result.deepest_sink, 0.02f);
+    EXPECT_LT(result.largest_shake, 0.005f);
+    EXPECT_FALSE(result.left_course);
+
+    Object& wheel = *wheels().front();
+    wheel.get<RigidBody>()->set_type(RigidBody::Type::fixed);
+    wheel.set_position({wheel.position().x, wheel.get<CircleCollider>()->radius() - 0.3f});
+    result = drive(play(), DriveStyle::still, 0.5);
+    EXPECT_NEAR(result.deepest_sink, 0.3f, 0.02f);
+    EXPECT_FALSE(result.left_course);
+
+    start_race(jeep);
+    lift_car(2);
+    vehicle().set_position({find_of_type<Course>()->start_wall->position().x - 6, 2});
+    EXPECT_TRUE(drive(play(), DriveStyle::still, 0.5).left_course);
 }
 
 } // namespace

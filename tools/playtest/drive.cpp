@@ -112,8 +112,10 @@ public:
         for (const Ref<RigidBody>& part : find_all_of_type<RigidBody>()) {
             if (!part->is_vehicle() || part->type() == RigidBody::Type::fixed) continue;
             const Vec2 at = part->object().position().xy();
-            // Nothing solid lies beneath the ground.
-            const bool fell_through = !cast_ray(at, {0, -1}, 1000).collider;
+            // Nothing solid lies beneath the ground. A ray that meets it just at a corner of its line may slip through,
+            // so a second one goes down beside the first.
+            const auto beneath = [](Vec2 from) { return static_cast<bool>(cast_ray(from, {0, -1}, 1000).collider); };
+            const bool fell_through = !beneath(at) && !beneath(at + Vec2{0.01f, 0});
             result.left_course |= at.x < first_x_ || at.x > last_x_ || fell_through;
         }
         if (!CarController::Instance || race_.is_end_game()) return;
