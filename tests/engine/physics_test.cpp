@@ -184,6 +184,20 @@ TEST_F(PhysicsTest, RaysSeeTheNearestSolidThatIsNoVehicle) {
     }
 }
 
+TEST_F(PhysicsTest, ARayThroughAJoinOfTheGroundMeetsIt) {
+    std::vector<Vec2> points;
+    for (float x = 900; x <= 1000; x += 0.5f) points.push_back({x, 3 * std::sin(x / 7) + 0.01f * x});
+    create_object("hills").add<EdgeCollider>().set_points(points);
+    int misses = 0;
+    for (const Vec2 join : points) {
+        const RayHit hit = cast_ray({join.x, 60}, {0, -1}, 100);
+        const bool is_on_the_join =
+            hit.collider && std::abs(hit.point.x - join.x) < 1e-4f && std::abs(hit.point.y - join.y) < 1e-2f;
+        misses += is_on_the_join ? 0 : 1;
+    }
+    EXPECT_EQ(misses, 0);
+}
+
 TEST_F(PhysicsTest, ATriggerMeetsAGroundOfManyEdgesOnce) {
     TriggerLog& ground = make_ground().add<TriggerLog>();
     Object& slider = make("slider", R"(
