@@ -16,6 +16,34 @@ constexpr float soil_tile = 10.24f;
 constexpr std::size_t cap_stiffness = 3;
 /// Of a gorge's depth.
 constexpr float flooded_share = 0.5f;
+/// The ground's columns reach this far below the lowest point of the road over their block of soil, which fills the
+/// rest in one piece. Without a graphics card, the many tall and thin columns would cost several times their area.
+constexpr float column_depth = 1;
+constexpr std::size_t columns_per_block = 32;
+
+/// The top of each block of soil, from left to right.
+std::vector<float> block_tops(const TerrainEditor2D::Points& ladder) {
+    const std::size_t columns = ladder.size() / 2;
+    std::vector<float> tops;
+    for (std::size_t first = 0; first + 1 < columns; first += columns_per_block) {
+        float lowest = ladder[2 * first].y;
+        for (std::size_t column = first; column <= std::min(first + columns_per_block, columns - 1); ++column)
+            lowest = std::min(lowest, ladder[2 * column].y);
+        tops.push_back(std::max(lowest - column_depth, 0.0f));
+    }
+    return tops;
+}
+
+/// Stands each column on the blocks on either side of it, so that no gap is left between the two.
+void set_bases(TerrainEditor2D::Points& ladder, const std::vector<float>& tops) {
+    const std::size_t columns = ladder.size() / 2;
+    for (std::size_t column = 0; column < columns; ++column) {
+        float base = std::numeric_limits<float>::infinity();
+        if (column > 0) base = tops[(column - 1) / columns_per_block];
+        if (column + 1 < columns) base = std::min(base, tops[column / columns_per_block]);
+        ladder[2 * column + 1].y = base;
+    }
+}
 
 } // namespace
 
@@ -63,8 +91,41 @@ void Course::build_ground(const CoursePlan& plan) {
     terrain->Resolution = CoursePlan::samples_per_metre;
     terrain->MainTextureSize = static_cast<int>(std::lround(bounds.size().x / soil_tile));
     terrain->Create();
+    const std::vector<float> tops = block_tops(ladder);
+    set_bases(ladder, tops);
     terrain->EditTerrain(ladder, true);
     terrain->UpdateCollider2D();
+    lay_soil(tops);
+}
+
+void Course::lay_soil(const std::vector<float>& tops) {
+    const Mesh& ground = *terrain->get<MeshFilter>()->shared_mesh();
+    const MeshRenderer& ground_renderer = *terrain->get<MeshRenderer>();
+    Object& soil = create_object("Soil", terrain->object());
+    Mesh& mesh = soil.add<MeshFilter>().own_mesh();
+    mesh.name = "Soil";
+    // Mapped as the ground is, so that where the two overlap they show the same pixels.
+    const float v_per_metre = static_cast<float>(terrain->MainTextureSize) / static_cast<float>(terrain->Width);
+    const std::size_t last_column = ground.vertices.size() / 2 - 1;
+    for (std::size_t block = 0; block < tops.size(); ++block) {
+        if (tops[block] <= 0) continue;
+        const int first = static_cast<int>(mesh.vertices.size());
+        for (const std::size_t column :
+             {block * columns_per_block, std::min((block + 1) * columns_per_block, last_column)}) {
+            const Vec3& base = ground.vertices[2 * column + 1];
+            const float u = ground.uv[2 * column].x;
+            mesh.vertices.insert(mesh.vertices.end(), {{base.x, tops[block], base.z}, {base.x, 0, base.z}});
+            mesh.uv.insert(mesh.uv.end(), {{u, tops[block] * v_per_metre}, {u, 0}});
+        }
+        mesh.triangles.insert(mesh.triangles.end(), {first + 2, first + 1, first, first + 1, first + 2, first + 3});
+    }
+    mesh.colors.assign(mesh.vertices.size(), ground.colors.empty() ? Color() : ground.colors.front());
+    mesh.recompute_bounds();
+
+    MeshRenderer& renderer = soil.add<MeshRenderer>();
+    renderer.material = ground_renderer.material;
+    renderer.layer = ground_renderer.layer;
+    renderer.order = ground_renderer.order;
 }
 
 void Course::drape_cap() {

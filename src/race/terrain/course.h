@@ -26,6 +26,8 @@ public:
 private:
     void awake() override;
     void build_ground(const CoursePlan& plan);
+    /// Fills the ground beneath its columns with blocks of soil that reach up to `tops`.
+    void lay_soil(const std::vector<float>& tops);
     /// Bends the cap round the hills, so that it keeps its thickness and its pattern however steep they are.
     void drape_cap();
 };

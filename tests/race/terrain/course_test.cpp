@@ -1,0 +1,97 @@
+#include "race/terrain/terrain_editor_2d.h"
+#include "support/game_test.h"
+
+#include <map>
+
+namespace game {
+namespace {
+
+struct Corner {
+    Vec2 position;
+    Vec2 uv;
+};
+using Triangle = std::array<Corner, 3>;
+
+std::vector<Triangle> triangles_of(const Object& object) {
+    const Mesh& mesh = *object.get<MeshFilter>()->shared_mesh();
+    std::vector<Triangle> triangles;
+    for (std::size_t first = 0; first + 2 < mesh.triangles.size(); first += 3) {
+        Triangle& triangle = triangles.emplace_back();
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const auto vertex = static_cast<std::size_t>(mesh.triangles[first + corner]);
+            triangle[corner] = {mesh.vertices[vertex].xy(), mesh.uv[vertex]};
+        }
+    }
+    return triangles;
+}
+
+float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+/// The texture coordinates at `point`, when it lies in the triangle or on its edge.
+std::optional<Vec2> uv_at(const Triangle& triangle, Vec2 point) {
+    const auto& [a, b, c] = triangle;
+    const float area = cross(b.position - a.position, c.position - a.position);
+    if (area == 0) return std::nullopt;
+    const float to_b = cross(point - a.position, c.position - a.position) / area;
+    const float to_c = cross(b.position - a.position, point - a.position) / area;
+    constexpr float slack = 1e-4f;
+    if (to_b < -slack || to_c < -slack || to_b + to_c > 1 + slack) return std::nullopt;
+    return a.uv + (b.uv - a.uv) * to_b + (c.uv - a.uv) * to_c;
+}
+
+class CourseTest : public GameTest, public testing::WithParamInterface<int> {};
+
+// The ground's columns stop a little below the road, and blocks of soil fill the rest: together they must leave no gap
+// and show the picture as one.
+TEST_P(CourseTest, TheGroundAndItsSoilFillAllBeneathTheRoadAsOnePicture) {
+    options.game.scene = fmt::format("Level{}", GetParam());
+    play().wait(0);
+    const Ref<Object> ground = find_with_tag("Ground");
+    ASSERT_TRUE(ground);
+    const Ref<Object> soil = ground->find("Soil");
+    ASSERT_TRUE(soil);
+
+    std::map<int, std::vector<Triangle>> by_metre;
+    std::array<float, 2> areas{};
+    for (const Object* part : {ground.get(), soil.get()})
+        for (const Triangle& triangle : triangles_of(*part)) {
+            const auto [left, right] =
+                std::minmax({triangle[0].position.x, triangle[1].position.x, triangle[2].position.x});
+            for (int metre = static_cast<int>(std::floor(left)); metre <= static_cast<int>(right); ++metre)
+                by_metre[metre].push_back(triangle);
+            areas[part == soil.get()] += std::abs(
+                cross(triangle[1].position - triangle[0].position, triangle[2].position - triangle[0].position));
+        }
+    // Most of it is soil, which costs little to draw.
+    EXPECT_GT(areas[1], areas[0] * 2);
+
+    const TerrainEditor2D::Points road = *ground->get<TerrainEditor2D>()->GetPath(TerrainEditor2D::Space::local);
+    int gaps = 0;
+    int seams = 0;
+    for (std::size_t column = 0; column + 1 < road.size(); ++column) {
+        // Between two columns of the road, from its lower end down to the base.
+        const Vec2 left = road[column].xy();
+        const Vec2 right = road[column + 1].xy();
+        const float x = left.x + (right.x - left.x) * 0.37f;
+        const float top = std::min(left.y, right.y);
+        for (float y = top - 0.01f; y > 0; y -= 0.43f) {
+            std::optional<Vec2> first;
+            for (const Triangle& triangle : by_metre[static_cast<int>(std::floor(x))]) {
+                const std::optional<Vec2> uv = uv_at(triangle, {x, y});
+                if (!uv) continue;
+                if (!first) first = uv;
+                seams += (*uv - *first).length() > 1e-3f;
+            }
+            gaps += !first;
+        }
+    }
+    EXPECT_EQ(gaps, 0);
+    EXPECT_EQ(seams, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMap, CourseTest, testing::Range(0, 7));
+
+} // namespace
+} // namespace game
