@@ -81,7 +81,10 @@ void measure_launches(const GameOptions& options) {
                    game.peak_resident_mebibytes());
         if (launch == std::string_view("first")) continue;
 
-        ChildProcess({"xdotool", "search", "--name", "^Skarrow Dash$", "windowunmap", "--sync"}).wait_for("\n");
+        // By its process, since other copies of the game may have windows on the same display.
+        ChildProcess({"xdotool", "search", "--sync", "--all", "--pid", std::to_string(game.id()), "--name",
+                      "^Skarrow Dash$", "windowunmap", "--sync"})
+            .wait_for("\n");
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         const double before = game.processor_seconds();
         std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -107,10 +110,11 @@ void measure_race(Playtest& playtest, int map) {
     const double before = processor_seconds();
     const Frames race = play(playtest, "drive careful 30");
     const double processor = (processor_seconds() - before) * 1000 / static_cast<double>(race.times.size());
+    const Frames pause = play(playtest, "key escape\nwait 0.5\nkey escape\nwait 0.1");
     fmt::print("map {}: scene change {:.0f} ms, and {:.0f} back; a frame takes {:.1f} ms ({:.1f} at most, {} of {} "
-               "over 16.7) and {:.1f} ms of processor time\n",
+               "over 16.7) and {:.1f} ms of processor time; the pause dialog's slowest frame {:.1f} ms\n",
                map, loading, change_scene(playtest, "Home"), race.mean(), race.worst(), race.count_over(1000.0 / 60),
-               race.times.size(), processor);
+               race.times.size(), processor, pause.worst());
 }
 
 void measure_drawing(const GameOptions& options) {
