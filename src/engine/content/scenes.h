@@ -21,7 +21,6 @@ public:
     /// Called at the end of every frame. Returns whether the scene changed.
     bool apply_request();
     const std::string& active() const { return active_; }
-    bool is_changing() const { return !requested_.empty(); }
 
 private:
     std::string active_;

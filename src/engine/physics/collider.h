@@ -30,7 +30,6 @@ public:
     void set_offset(Vec2 offset) { change(offset_, offset); }
     /// Two colliders rub by the geometric mean of their frictions.
     float friction() const { return friction_; }
-    void set_friction(float friction) { change(friction_, friction); }
 
     /// In the world.
     Rect bounds() const;

@@ -28,7 +28,6 @@ public:
     /// In the object's own space.
     void set_center_of_mass(Vec2 center);
     void set_gravity_scale(float scale) { change(gravity_scale_, scale); }
-    void set_linear_drag(float drag) { change(linear_drag_, drag); }
     float angular_drag() const { return angular_drag_; }
     void set_angular_drag(float drag) { change(angular_drag_, drag); }
 

@@ -36,7 +36,6 @@ public:
 
     /// Null when there is none.
     const std::shared_ptr<Mesh>& shared_mesh() const { return mesh_; }
-    void set_shared_mesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
     /// This object's own copy, which from then on is its shared mesh.
     Mesh& own_mesh();
 
