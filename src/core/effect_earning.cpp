@@ -62,7 +62,8 @@ int sprite_count(TYPE type, float usd) {
 
 /// The delay of the sprite at that position. The first wave has one sprite more than the others.
 float wave_delay_of(int position) {
-    return seconds_between_waves * static_cast<float>(std::max(position - 1, 0) / sprites_in_a_wave);
+    const int wave = std::max(position - 1, 0) / sprites_in_a_wave;
+    return seconds_between_waves * static_cast<float>(wave);
 }
 
 float random_tenths(int min, int max) {

@@ -46,10 +46,12 @@ float road_angle(float x) {
 }
 
 float landing_x(Vec2 position, Vec2 velocity) {
-    for (float time = 0; time < longest_flight; time += flight_step) {
+    float time = 0;
+    while (time < longest_flight) {
         velocity.y -= gravity * flight_step;
         position += velocity * flight_step;
         if (position.y - ride_height < road_height(position.x)) break;
+        time += flight_step;
     }
     return position.x;
 }

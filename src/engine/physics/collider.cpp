@@ -2,8 +2,6 @@
 
 #include "engine/physics/simulation.h"
 
-#include <ranges>
-
 namespace engine {
 namespace {
 
@@ -23,6 +21,7 @@ bool spans_an_area(const std::vector<b2Vec2>& corners) {
 /// Null for one that has been scaled to nothing.
 std::unique_ptr<b2Shape> make_polygon(const std::vector<Vec2>& points, const Placement& placement) {
     std::vector<b2Vec2> corners;
+    corners.reserve(points.size());
     for (const Vec2 point : points) corners.push_back(to_box2d(placement.point(point)));
     if (!spans_an_area(corners)) return nullptr;
     auto polygon = std::make_unique<b2PolygonShape>();
@@ -117,8 +116,8 @@ void EdgeCollider::describe(Schema<EdgeCollider>& schema) {
 std::unique_ptr<b2Shape> EdgeCollider::make_shape(const Placement& placement) const {
     std::vector<b2Vec2> links;
     // Box2D's chains are solid on their right.
-    for (const Vec2 point : points_ | std::views::reverse) {
-        const b2Vec2 next = to_box2d(placement.point(point));
+    for (auto point = points_.rbegin(); point != points_.rend(); ++point) {
+        const b2Vec2 next = to_box2d(placement.point(*point));
         if (links.empty() || b2Distance(links.back(), next) > finest_detail) links.push_back(next);
     }
     if (links.size() < 2) return nullptr;

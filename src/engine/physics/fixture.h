@@ -41,7 +41,10 @@ public:
     Fixture& operator=(const Fixture&) = delete;
     ~Fixture();
 
-    static Fixture& of(b2Fixture& solid) { return *reinterpret_cast<Fixture*>(solid.GetUserData().pointer); }
+    static Fixture& of(b2Fixture& solid) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps the pointer that it was given as an integer.
+        return *reinterpret_cast<Fixture*>(solid.GetUserData().pointer);
+    }
 
     bool is_trigger() const { return solid_ == nullptr; }
     const b2Transform& transform() const { return frame_.GetTransform(); }

@@ -42,6 +42,7 @@ void Simulation::remove(RigidBody& body) {
     is_ordered_ = false;
     while (!body.fixtures_.empty()) body.fixtures_.back()->collider.refit();
     while (body.body_ && body.body_->GetJointList())
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps the pointer that it was given as an integer.
         reinterpret_cast<Joint*>(body.body_->GetJointList()->joint->GetUserData().pointer)->let_go();
 }
 

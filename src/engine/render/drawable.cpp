@@ -34,11 +34,13 @@ std::vector<Drawable*> in_drawing_order() {
     using Key = std::tuple<int, int, float, std::size_t>;
     const std::vector<Drawable*>& all = Running<Drawable>::all();
     std::vector<Key> keys;
+    keys.reserve(all.size());
     for (const Drawable* drawable : all)
         keys.emplace_back(drawable->layer_rank(), drawable->order, -drawable->object().position().z, keys.size());
     std::sort(keys.begin(), keys.end());
 
     std::vector<Drawable*> sorted;
+    sorted.reserve(keys.size());
     for (const Key& key : keys) sorted.push_back(all[std::get<std::size_t>(key)]);
     return sorted;
 }

@@ -85,6 +85,7 @@ std::vector<Patch> find_patches(const Pixmap& pixels) {
                     static_cast<float>(pixels.height - y) / static_cast<float>(pixels.height)};
     };
     std::vector<Patch> patches;
+    patches.reserve(blocks.size());
     for (const Block& block : blocks)
         patches.push_back(
             {block.kind, {fraction(block.left, block.bottom), fraction(block.right, block.top)}, block.color});

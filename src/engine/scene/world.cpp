@@ -153,7 +153,7 @@ void World::run_phase(Component::Phase phase, void (Component::*moment)()) {
     auto& list = phases_[static_cast<std::size_t>(phase)];
     const unsigned bit = Component::bit(phase);
     // By index, and only those there at the outset: a callback may add to the list.
-    for (std::size_t index = 0, count = list.size(); index < count; ++index) {
+    for (std::size_t index = 0, count = list.size(); index < count; ++index) { // NOLINT(modernize-loop-convert)
         Component* component = list[index].get();
         if (component && component->is_running_) component->guarded([&] { (component->*moment)(); });
     }

@@ -25,9 +25,11 @@ void SlideAnimator::play(std::string_view state) {
 }
 
 Routine SlideAnimator::slide(State state) {
-    for (float elapsed = 0; elapsed < duration; elapsed += delta_time()) {
+    float elapsed = 0;
+    while (elapsed < duration) {
         pose(state, 1 - eased(Ease::out_back, elapsed / duration));
         co_await next_frame();
+        elapsed += delta_time();
     }
     pose(state, 0);
 }

@@ -50,6 +50,7 @@ void Roadside::describe(Schema<Roadside>& schema) {
 void Roadside::plant(const CoursePlan& plan) {
     Random random(plan.ground().size());
     const Prop* last = nullptr;
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): a place along the road, a random spacing apart.
     for (float x = plan.ground().front().x; x < plan.ground().back().x; x += random.real(spacing.x, spacing.y)) {
         if (is_kept_clear(plan, x)) continue;
         std::vector<const Prop*> lots;

@@ -22,7 +22,8 @@ int count_of(const Points& points) {
 
 /// How far across the ladder a vertex's column stands, from 0 to 1.
 float across(std::size_t vertex, std::size_t vertex_count) {
-    return static_cast<float>(vertex / 2 * 2) / static_cast<float>(vertex_count - 2);
+    const std::size_t column = vertex / 2;
+    return static_cast<float>(2 * column) / static_cast<float>(vertex_count - 2);
 }
 
 void set_ladder(Mesh& mesh, Points vertices) {
