@@ -1,10 +1,16 @@
 #include "playtest/monkey.h"
 
 #include "core/game.h"
+#include "core/game_controller.h"
+#include "core/money_controller.h"
 #include "engine/base/random.h"
+#include "engine/content/scenes.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_tree.h"
+#include "playtest/sight.h"
+
+#include <fmt/format.h>
 
 namespace game {
 namespace {
@@ -73,14 +79,58 @@ private:
     Vec2 held_at_;
 };
 
+void check_balances() {
+    const double coins = money_controller::balance_SOFT();
+    const float gold = money_controller::balance_HARD();
+    const int nitro = game_controller::NO2_amount();
+    if (coins < 0 || gold < 0 || nitro < 0)
+        throw Error(fmt::format("a balance is negative: {} coins, {} gold, {} nitro", coins, gold, nitro));
+}
+
+/// What a player looks for to get out: the first that is in sight wins. The first-run tutorial cannot be closed, and
+/// its way out is a race; the buttons of the game-over screen come with its chest.
+constexpr std::array ways_out = {
+    "home_btn", "exit_btn", "close_btn", "back_btn", "open_chest_btn", "ok_btn", "tutorial/panel/play_btn"};
+constexpr int most_steps_out = 30;
+constexpr double step_out_seconds = 1.5;
+
+bool is_on_map_page() {
+    return active_scene() == "Home" && look_for(Target::text("CHOOSE A MAP")).problem.empty();
+}
+
+std::string where_we_are() {
+    return fmt::format("{}: \"{}\"", active_scene(), fmt::join(visible_texts(), "\", \""));
+}
+
 } // namespace
 
 void run_monkey(Playtest& playtest, double seconds) {
     Monkey monkey(playtest);
     const auto frames = static_cast<std::uint64_t>(std::llround(seconds / playtest.frame_seconds()));
-    for (const std::uint64_t end = Clock::get().frame + frames; Clock::get().frame < end;) monkey.act();
+    for (const std::uint64_t end = Clock::get().frame + frames; Clock::get().frame < end;) {
+        monkey.act();
+        check_balances();
+    }
     playtest.send({Kind::focus_lost});
     playtest.frame();
+}
+
+void leave(Playtest& playtest) {
+    for (int step = 0; step < most_steps_out; ++step) {
+        if (is_on_map_page()) return;
+        const auto way = std::find_if(ways_out.begin(), ways_out.end(),
+                                      [](const char* name) { return look_for(name).problem.empty(); });
+        if (way != ways_out.end()) {
+            playtest.tap(*way);
+        } else if (step % 3 == 2 && active_scene() == "Home" && playtest.can_reach(Target::text("MAPS"))) {
+            playtest.tap(Target::text("MAPS"));
+        } else {
+            playtest.key("escape");
+        }
+        playtest.wait(step_out_seconds);
+        check_balances();
+    }
+    throw Error("no way leads back to the map page from " + where_we_are());
 }
 
 } // namespace game

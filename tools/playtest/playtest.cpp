@@ -82,6 +82,17 @@ void Playtest::frame(double seconds) {
     if (on_frame) on_frame(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
     if (const std::vector<std::string> errors = log::take_errors(); !errors.empty())
         throw Error("the game logged an error: " + errors.front());
+    if (traced_.empty()) return;
+    std::string line;
+    for (const std::string& key : traced_)
+        line += fmt::format("{}{}={}", line.empty() ? "" : " ", key, settings::as_text(key));
+    if (line != std::exchange(last_trace_, line)) fmt::print("{}\n", line);
+}
+
+void Playtest::trace(std::vector<std::string> keys) {
+    start();
+    traced_ = std::move(keys);
+    last_trace_.clear();
 }
 
 void Playtest::wait(double seconds) {

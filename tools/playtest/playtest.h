@@ -71,6 +71,9 @@ public:
     /// The web addresses that the game has opened; none reaches a browser.
     const std::vector<std::string>& opened_links() const { return opened_links_; }
 
+    /// From now on, prints these settings after each frame that changes one of them.
+    void trace(std::vector<std::string> keys);
+
     /// Told how many real seconds each frame took the game.
     std::function<void(double)> on_frame;
 
@@ -88,6 +91,8 @@ private:
         bool is_temporary;
     };
 
+    void print_trace();
+
     DataFolder data_folder_;
     GameOptions game_options_;
     Host host_;
@@ -98,6 +103,8 @@ private:
     long next_finger_ = 0;
     std::map<std::string, engine::InputEvent> held_;
     std::vector<std::string> opened_links_;
+    std::vector<std::string> traced_;
+    std::string last_trace_;
 };
 
 } // namespace game

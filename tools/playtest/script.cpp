@@ -137,6 +137,13 @@ constexpr Command commands[] = {
     {"resize", resize},
     {"drive", drive_race},
     {"monkey", [](Playtest& playtest, Words& words) { run_monkey(playtest, words.seconds()); }},
+    {"trace",
+     [](Playtest& playtest, Words& words) {
+         std::vector<std::string> keys;
+         while (!words.empty()) keys.push_back(words.text());
+         playtest.trace(std::move(keys));
+     }},
+    {"leave", [](Playtest& playtest, Words&) { leave(playtest); }},
     {"texts", print_texts},
     {"strings", print_strings},
     {"expect", expect},
