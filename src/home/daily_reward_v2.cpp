@@ -96,10 +96,22 @@ void daily_reward_v2::describe(Schema<daily_reward_v2>& schema) {
 }
 
 void daily_reward_v2::load() {
+    // A claim comes a second after its video, by when the player may have opened a dialog over the gift. Brought over
+    // that dialog, the gift, which has no shade and no close button of its own, would cover the dialog's close button
+    // while the dialog's shade covers the home's back button.
+    const bool is_under_a_dialog = Instance && Instance->object().is_active() && Instance->has_dialog_above();
     daily_reward_v2& popup = overlay_popup<daily_reward_v2>("popup/gift_GUI");
     popup.init();
     popup.set_item_data();
-    popup.show(true);
+    if (!is_under_a_dialog) popup.show(true);
+}
+
+bool daily_reward_v2::has_dialog_above() const {
+    const std::vector<Object*> siblings = object().parent()->children();
+    const auto self = std::ranges::find(siblings, &object());
+    return self != siblings.end() && std::any_of(std::next(self), siblings.end(), [](const Object* sibling) {
+               return sibling->is_active() && sibling->get<popup_core>();
+           });
 }
 
 void daily_reward_v2::update() {
