@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
 #include <map>
 
 namespace game {
@@ -76,6 +77,24 @@ void print_texts(Playtest& playtest, Words&) {
             text.replace(at, 1, "\\n");
         fmt::print("{}\n", text);
     }
+}
+
+void count_objects(const Object& object, int& objects, std::size_t& components) {
+    ++objects;
+    components += object.component_list().size();
+    for (const Object* child : object.children()) count_objects(*child, objects, components);
+}
+
+/// What a leak would make grow.
+void print_census(Playtest&, Words&) {
+    int objects = 0;
+    std::size_t components = 0;
+    for (const auto& root : World::get().roots()) count_objects(*root, objects, components);
+    std::ifstream status("/proc/self/status");
+    std::string resident = "?";
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) resident = line.substr(line.find_first_not_of(" \t", 6));
+    fmt::print("objects={} components={} resident={}\n", objects, components, resident);
 }
 
 void print_strings(Playtest&, Words&) {
@@ -144,6 +163,7 @@ constexpr Command commands[] = {
          playtest.trace(std::move(keys));
      }},
     {"leave", [](Playtest& playtest, Words&) { leave(playtest); }},
+    {"census", print_census},
     {"texts", print_texts},
     {"strings", print_strings},
     {"expect", expect},
