@@ -113,6 +113,16 @@ void helper::LOG_EDITOR(std::string_view line) {
     if (is_editor()) log::debug(line);
 }
 
+bool helper::is_amazon() {
+    return App::exists() && is_amazon_device(App::get().device_manufacturer(), App::get().device_model());
+}
+
+bool helper::is_amazon_device(std::string_view manufacturer, std::string_view model) {
+    const std::string lower_model = to_lower(model);
+    return to_lower(manufacturer) == "amazon" &&
+           (lower_model.find("aft") != std::string::npos || lower_model.find("kf") != std::string::npos);
+}
+
 bool helper::is_editor() {
     return App::exists() && App::get().info.is_developer;
 }

@@ -51,6 +51,10 @@ struct helper {
     static bool is_editor();
     static bool is_android() { return true; }
     static bool is_ios() { return false; }
+    /// Asks the system each time.
+    static bool is_amazon();
+    /// The rule of `is_amazon`: the maker "amazon" and a model with "aft" or "kf" in it, in any case.
+    static bool is_amazon_device(std::string_view manufacturer, std::string_view model);
 
     static Vec3 set_vector3_x(Vec3 v3, float x_new) { return {x_new, v3.y, v3.z}; }
     static Vec3 set_vector3_y(Vec3 v3, float y_new) { return {v3.x, y_new, v3.z}; }

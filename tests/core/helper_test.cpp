@@ -67,6 +67,16 @@ TEST_F(HelperTest, EventNamesJoinTheirCapitalisedParts) {
     EXPECT_EQ(analytics_v3::event_name("rate", "", "5"), "Rate_5");
 }
 
+TEST_F(HelperTest, OnlyAnAmazonMakerWithAFireModelIsAmazon) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"Amazon", "AFTMM", true}, {"amazon", "KFTRWI", true},   {"AMAZON", "aftn", true},
+        {"Amazon", "Echo", false}, {"Amazon Inc", "AFT", false}, {"samsung", "SM-KF1", false},
+    };
+    for (const auto& [manufacturer, model, is_amazon] : cases)
+        EXPECT_EQ(helper::is_amazon_device(manufacturer, model), is_amazon) << manufacturer << " " << model;
+    EXPECT_FALSE(helper::is_amazon());
+}
+
 } // namespace
 
 } // namespace game
