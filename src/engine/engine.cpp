@@ -17,6 +17,8 @@
 #include "engine/ui/input.h"
 #include "engine/ui/ui_tree.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 
@@ -54,6 +56,14 @@ private:
 void paint_frame(Painter& painter) {
     paint_world(painter);
     paint_ui(painter);
+}
+
+/// Each thread that allocates would otherwise get a heap of its own, and the threads that rasterise pictures keep
+/// many megabytes in theirs long after they have been freed.
+void share_heaps() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 2);
+#endif
 }
 
 std::unique_ptr<SettingsFile> open_settings(const std::string& data_folder) {
@@ -98,7 +108,7 @@ struct Engine::Parts {
     int loading_frames = 0;
 };
 
-Engine::Engine(const EngineOptions& options) : parts_(std::make_unique<Parts>(options)) {
+Engine::Engine(const EngineOptions& options) : parts_((share_heaps(), std::make_unique<Parts>(options))) {
     Parts& parts = *parts_;
     game_random() = Random(options.seed);
     parts.screen.capture = [&parts] { return parts.open_graphics().capture(); };
