@@ -115,6 +115,9 @@ Engine::Engine(const EngineOptions& options) : parts_((share_heaps(), std::make_
     parts.screen.set_resolution = [&parts](int width, int height, bool fullscreen) {
         parts.set_resolution(width, height, fullscreen);
     };
+    parts.screen.foresee = [&parts](const std::function<void(Painter&)>& paint) {
+        if (parts.renderer) parts.renderer->foresee(paint);
+    };
     if (options.window.offscreen) {
         parts.set_resolution(options.window.width, options.window.height, false);
         return;

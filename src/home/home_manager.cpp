@@ -4,8 +4,10 @@
 #include "core/game_controller.h"
 #include "core/money_controller.h"
 #include "core/sound_manager.h"
+#include "engine/ui/ui_tree.h"
 #include "home/ad_plane_manager.h"
 #include "home/first_bonus_gui.h"
+#include "home/garage_selector_gui.h"
 #include "home/home_gui.h"
 #include "home/map_data.h"
 #include "home/settings_gui.h"
@@ -16,6 +18,12 @@
 namespace game {
 
 using PLACE = ui_helper::PLACE;
+
+namespace {
+
+constexpr double foresight_delay = 0.3;
+
+} // namespace
 
 REGISTER_COMPONENT(HomeManager);
 
@@ -53,6 +61,18 @@ void HomeManager::start() {
     }
     AdPlaneManager::user->RequestBanner();
     if (!is_newcomer) run(game_controller::Instance->show_ads_banner_async());
+    run(foresee_panels());
+}
+
+Routine HomeManager::foresee_panels() {
+    // Once the home screen has been up for a moment, the garage's pictures are made on spare threads. Not at once,
+    // so that a quick way through to the next race costs nothing.
+    co_await seconds(foresight_delay);
+    // Its cards show as they will: locked or not.
+    vehiclePanel->get<garage_selector_GUI>()->LoadItemInfor();
+    for (const Ref<Object>& panel : {vehiclePanel, upgradeCarPanel})
+        if (!panel->is_active()) foresee_ui(*panel);
+    ui_helper::Instance()->foresee_background();
 }
 
 void HomeManager::OpenMapPanel() {

@@ -2,9 +2,13 @@
 #include "engine/render/mesh.h"
 #include "engine/render/screen.h"
 #include "engine/render/text_layout.h"
+#include "engine/ui/ui_tree.h"
 #include "support/engine_test.h"
 
 #include <fmt/core.h>
+
+#include <chrono>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -70,6 +74,29 @@ TEST_F(RenderTest, ImagesFillClipAndBlendOverTheWorld) {
         Object& canvas = build(fmt::format("{{Canvas: , children: [{}]}}", yaml));
         EXPECT_EQ(colors_at({-90, -20, 20, 60}), colors) << yaml;
         destroy(canvas);
+    }
+}
+
+TEST_F(RenderTest, ForeseenPicturesShowAsIfMadeWhenFirstShown) {
+    write_content("vorn/sprite/flag.svg", R"(<svg viewBox="0 0 10 10"><rect width="5" height="10" fill="#ff0"/>)"
+                                          R"(<rect x="5" width="5" height="10" fill="#fff"/></svg>)");
+    // Two pictures of two sizes, so that rasters made together cannot be mixed up. Either may be shown before its
+    // making on spare threads has begun, while it goes on, or after it.
+    for (const int frames_between : {0, 1, 4}) {
+        Object& canvas = build("{Canvas: , children: [{name: panel, active: false, children: ["
+                               "{size: 800, position: [-500, 0], Image: {sprite: halves}},"
+                               "{size: 400, position: [500, 0], Image: {sprite: flag}}]}]}");
+        Object& panel = *canvas.find("panel");
+        EXPECT_EQ(colors_at({-165, -85, 0, 100, 150}), "0F0 0F0 0F0 0F0 0F0 ");
+        foresee_ui(panel);
+        for (int frame = 0; frame < frames_between; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            Screen::get().capture();
+        }
+        panel.set_active(true);
+        EXPECT_EQ(colors_at({-165, -85, 0, 100, 150}), "F00 00F 0F0 FF0 FFF ") << frames_between;
+        destroy(canvas);
+        frames(1);
     }
 }
 

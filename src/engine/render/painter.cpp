@@ -25,13 +25,15 @@ bool is_upright(const Affine& transform) {
 
 } // namespace
 
-Painter::Painter(std::vector<Shape>& shapes, RasterCache& rasters, GlyphAtlas& glyphs, Vec2 screen)
-    : shapes_(shapes), rasters_(rasters), glyphs_(glyphs), clip_{{}, screen} {
+Painter::Painter(std::vector<Shape>& shapes, RasterCache& rasters, GlyphAtlas& glyphs, Vec2 screen, bool only_foresees)
+    : shapes_(shapes), rasters_(rasters), glyphs_(glyphs), clip_{{}, screen}, only_foresees_(only_foresees) {
     shapes_.clear();
 }
 
 const Raster* Painter::raster(const Sprite& sprite, Vec2 pixels, bool repeats) {
-    return rasters_.find(sprite, pixels, repeats);
+    if (!only_foresees_) return rasters_.find(sprite, pixels, repeats);
+    rasters_.foresee(sprite, pixels, repeats);
+    return nullptr;
 }
 
 void Painter::quad(const Texture* texture, bool is_blended, const Affine& transform, const Rect& area, const Rect& uv,
@@ -86,7 +88,7 @@ void Painter::triangles(const Raster* raster, std::span<const Vertex> vertices) 
 }
 
 void Painter::text(const TextLayout& layout, const Affine& transform, const Rect& area, const TextStyle& style) {
-    if (style.color.a <= 0) return;
+    if (style.color.a <= 0 || only_foresees_) return;
     const float pixel_size = std::clamp(std::round(layout.font_size * style.density), 1.0f, largest_glyph_size);
     const float stroke = std::round(style.stroke * pixel_size * 2) / 2;
 

@@ -27,7 +27,9 @@ public:
 
     static constexpr Rect whole{{0, 0}, {1, 1}};
 
-    Painter(std::vector<Shape>& shapes, RasterCache& rasters, GlyphAtlas& glyphs, Vec2 screen);
+    /// A painter that only foresees draws nothing, and has the pictures that it is asked for made for later.
+    Painter(std::vector<Shape>& shapes, RasterCache& rasters, GlyphAtlas& glyphs, Vec2 screen,
+            bool only_foresees = false);
 
     const Rect& clip() const { return clip_; }
     void set_clip(const Rect& clip) { clip_ = clip; }
@@ -52,6 +54,7 @@ private:
     RasterCache& rasters_;
     GlyphAtlas& glyphs_;
     Rect clip_;
+    bool only_foresees_;
 };
 
 } // namespace engine

@@ -2,6 +2,9 @@
 
 #include "engine/render/picture.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <bit>
 #include <functional>
@@ -18,6 +21,10 @@ constexpr float longest_side = 4096;
 // Every band reads the whole drawing again.
 constexpr int pixels_per_band = 80000;
 constexpr int most_bands = 8;
+// Foreseen rasters go to the graphics card a few at a time, so that no frame takes much longer for them.
+constexpr std::size_t bytes_to_upload_a_frame = 2 << 20;
+// Above the drawing's threads, so that frames keep their pace while pictures are made for later.
+constexpr int background_niceness = 10;
 
 bool serves(const Raster& raster, Vec2 size) {
     const Vec2 ratio = size / raster.size;
@@ -39,20 +46,23 @@ void premultiply(Pixmap& pixels) {
     }
 }
 
-/// Calls `job` with each number below `count`, on all processors.
-void in_parallel(std::size_t count, const std::function<void(std::size_t)>& job) {
+/// Calls `job` with each number below `count`, on as many threads as `threads`, the calling one among them.
+void in_parallel(std::size_t count, std::size_t threads, const std::function<void(std::size_t)>& job) {
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t index = next++; index < count; index = next++) job(index);
     };
     std::vector<std::jthread> workers;
-    while (workers.size() + 1 < std::min<std::size_t>(std::thread::hardware_concurrency(), count))
-        workers.emplace_back(work);
+    while (workers.size() + 1 < std::min(threads, count)) workers.emplace_back(work);
     work();
 }
 
+std::size_t all_threads() {
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 /// Large pictures go in bands, so that no processor is left alone with one.
-std::vector<Pixmap> rasterize_all(const std::vector<Raster*>& rasters) {
+std::vector<Pixmap> rasterize_all(const std::vector<Raster*>& rasters, std::size_t threads) {
     struct Band {
         std::size_t raster;
         int first_row;
@@ -72,7 +82,7 @@ std::vector<Pixmap> rasterize_all(const std::vector<Raster*>& rasters) {
         for (int row = 0; row < pixels.height; row += rows)
             bands.push_back({pixmaps.size() - 1, row, std::min(rows, pixels.height - row)});
     }
-    in_parallel(bands.size(), [&](std::size_t index) {
+    in_parallel(bands.size(), threads, [&](std::size_t index) {
         const auto& [raster, first_row, count] = bands[index];
         rasters[raster]->sprite.picture().rasterize(pixmaps[raster], first_row, count);
     });
@@ -80,18 +90,43 @@ std::vector<Pixmap> rasterize_all(const std::vector<Raster*>& rasters) {
 }
 
 /// The rest of what needs no graphics context.
-void prepare(Raster& raster, Pixmap& pixels) {
-    raster.patches = find_patches(pixels);
+RasterPixels prepare(Pixmap pixels) {
+    RasterPixels made;
+    made.patches = find_patches(pixels);
     float opaque_share = 0;
-    for (const Patch& patch : raster.patches)
+    for (const Patch& patch : made.patches)
         if (patch.kind != Patch::Kind::blended) opaque_share += patch.area.size().x * patch.area.size().y;
-    raster.is_opaque = opaque_share > 0.9999f;
-    raster.bottom_color = color_at(pixels, pixels.width / 2, pixels.height - 1);
-    raster.bytes = pixels.rgba.size();
+    made.is_opaque = opaque_share > 0.9999f;
+    made.bottom_color = color_at(pixels, pixels.width / 2, pixels.height - 1);
     premultiply(pixels);
+    made.pixels = std::move(pixels);
+    return made;
+}
+
+/// The largest first, so that they do not hold up the rest.
+void sort_by_area(std::vector<Raster*>& rasters) {
+    const auto area = [](const Raster* raster) { return raster->size.x * raster->size.y; };
+    std::sort(rasters.begin(), rasters.end(), [&](const Raster* a, const Raster* b) { return area(a) > area(b); });
+}
+
+/// In the order of `rasters`. It reads only what they were asked with, so that it may run beside the frames.
+std::vector<RasterPixels> make_all(const std::vector<Raster*>& rasters, std::size_t threads) {
+    std::vector<Pixmap> pixels = rasterize_all(rasters, threads);
+    std::vector<RasterPixels> made(rasters.size());
+    in_parallel(rasters.size(), threads, [&](std::size_t job) { made[job] = prepare(std::move(pixels[job])); });
+    return made;
 }
 
 } // namespace
+
+Raster& RasterCache::add(const Sprite& sprite, Vec2 size, bool repeats) {
+    Raster& raster = rasters_.emplace_back();
+    raster.sprite = sprite;
+    raster.size = size;
+    raster.repeats = repeats;
+    raster.last_used = frame_;
+    return raster;
+}
 
 const Raster* RasterCache::find(const Sprite& sprite, Vec2 size, bool repeats) {
     size = {std::clamp(size.x, 1.0f, longest_side), std::clamp(size.y, 1.0f, longest_side)};
@@ -100,41 +135,99 @@ const Raster* RasterCache::find(const Sprite& sprite, Vec2 size, bool repeats) {
         raster.last_used = frame_;
         return raster.texture ? &raster : nullptr;
     }
-    Raster& missing = rasters_.emplace_back();
-    missing.sprite = sprite;
-    missing.size = size;
-    missing.repeats = repeats;
-    missing.last_used = frame_;
+    add(sprite, size, repeats);
     return nullptr;
 }
 
+void RasterCache::foresee(const Sprite& sprite, Vec2 size, bool repeats) {
+    size = {std::clamp(size.x, 1.0f, longest_side), std::clamp(size.y, 1.0f, longest_side)};
+    for (const Raster& raster : rasters_)
+        if (raster.sprite == sprite && raster.repeats == repeats && serves(raster, size)) return;
+    add(sprite, size, repeats).is_foreseen = true;
+}
+
+void RasterCache::finish(Raster& raster, RasterPixels& made) {
+    raster.patches = std::move(made.patches);
+    raster.is_opaque = made.is_opaque;
+    raster.bottom_color = made.bottom_color;
+    raster.bytes = made.pixels.rgba.size();
+    raster.texture = std::make_unique<Texture>(std::move(made.pixels), raster.repeats);
+    raster.is_foreseen = false;
+}
+
+void RasterCache::take_made() {
+    if (!making_.valid()) return;
+    std::vector<RasterPixels> made = making_.get();
+    for (std::size_t job = 0; job < made.size(); ++job) made_.emplace_back(in_making_[job], std::move(made[job]));
+    in_making_.clear();
+}
+
 bool RasterCache::make_missing() {
+    // What is on its way is further along than anything started now.
+    const auto is_needed = [this](const Raster* raster) { return raster->last_used == frame_; };
+    if (std::any_of(in_making_.begin(), in_making_.end(), is_needed)) take_made();
+    bool is_any_made = false;
+    std::erase_if(made_, [&](auto& made) {
+        if (!is_needed(made.first)) return false;
+        finish(*made.first, made.second);
+        return is_any_made = true;
+    });
+
+    // A foreseen raster that is needed before its making began is made now, like any other.
     std::vector<Raster*> missing;
     for (Raster& raster : rasters_)
-        if (!raster.texture) missing.push_back(&raster);
-    if (missing.empty()) return false;
-
-    const auto area = [](const Raster* raster) { return raster->size.x * raster->size.y; };
-    std::sort(missing.begin(), missing.end(), [&](const Raster* a, const Raster* b) { return area(a) > area(b); });
-    std::vector<Pixmap> pixels = rasterize_all(missing);
-    in_parallel(missing.size(), [&](std::size_t job) { prepare(*missing[job], pixels[job]); });
-    for (std::size_t job = 0; job < missing.size(); ++job)
-        missing[job]->texture = std::make_unique<Texture>(std::exchange(pixels[job], {}), missing[job]->repeats);
+        if (!raster.texture && (!raster.is_foreseen || is_needed(&raster))) missing.push_back(&raster);
+    if (missing.empty()) return is_any_made;
+    sort_by_area(missing);
+    std::vector<RasterPixels> made = make_all(missing, all_threads());
+    for (std::size_t job = 0; job < missing.size(); ++job) finish(*missing[job], made[job]);
     return true;
+}
+
+void RasterCache::make_foreseen() {
+    using namespace std::chrono_literals;
+    if (making_.valid() && making_.wait_for(0s) == std::future_status::ready) take_made();
+    std::size_t uploaded = 0;
+    while (!made_.empty() && uploaded < bytes_to_upload_a_frame) {
+        auto& [raster, made] = made_.back();
+        uploaded += made.pixels.rgba.size();
+        finish(*raster, made);
+        // The newest of those out of use, so that it is the last to be dropped for the budget.
+        raster->last_used = frame_;
+        made_.pop_back();
+    }
+    if (making_.valid() || !made_.empty()) return;
+
+    for (Raster& raster : rasters_)
+        if (raster.is_foreseen) in_making_.push_back(&raster);
+    if (in_making_.empty()) return;
+    sort_by_area(in_making_);
+    // Half the processors, and the other half left to the drawing.
+    making_ = std::async(std::launch::async, [rasters = in_making_] {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), background_niceness);
+        return make_all(rasters, std::max<std::size_t>(all_threads() / 2, 1));
+    });
 }
 
 void RasterCache::end_frame(std::size_t budget_bytes) {
     std::size_t total = 0;
     for (const Raster& raster : rasters_) total += raster.bytes;
     while (total > budget_bytes) {
+        // Foreseen rasters are not dropped before they have been made and used.
         const auto oldest = std::min_element(rasters_.begin(), rasters_.end(), [](const Raster& a, const Raster& b) {
-            return a.last_used < b.last_used;
+            return a.is_foreseen < b.is_foreseen || (a.is_foreseen == b.is_foreseen && a.last_used < b.last_used);
         });
-        if (oldest->last_used == frame_) break;
+        if (oldest->is_foreseen || oldest->last_used == frame_) break;
         total -= oldest->bytes;
         rasters_.erase(oldest);
     }
     ++frame_;
+}
+
+void RasterCache::clear() {
+    take_made();
+    made_.clear();
+    rasters_.clear();
 }
 
 } // namespace engine

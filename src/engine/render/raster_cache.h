@@ -4,6 +4,7 @@
 #include "engine/render/patches.h"
 #include "engine/render/sprite.h"
 
+#include <future>
 #include <list>
 
 namespace engine {
@@ -22,6 +23,16 @@ struct Raster {
     Color bottom_color;
     std::size_t bytes = 0;
     std::uint64_t last_used = 0;
+    /// Foreseen, and not made yet: it is made on spare threads.
+    bool is_foreseen = false;
+};
+
+/// A raster's pixels and all else about it that needs no graphics context.
+struct RasterPixels {
+    Pixmap pixels;
+    std::vector<Patch> patches;
+    bool is_opaque = false;
+    Color bottom_color;
 };
 
 /// Keeps the rasters that are in use, and as many others as a budget allows.
@@ -29,14 +40,26 @@ class RasterCache {
 public:
     /// A raster close to `size` pixels. Null when there is none yet: it is then made by `make_missing`.
     const Raster* find(const Sprite& sprite, Vec2 size, bool repeats);
+    /// Has a raster that is about to be needed made on spare threads, unless there is one.
+    void foresee(const Sprite& sprite, Vec2 size, bool repeats);
     /// Rasterises on all processors. Returns whether anything was missing.
     bool make_missing();
+    /// Starts making what was foreseen, and hands a few of the rasters made to the graphics card.
+    void make_foreseen();
     void end_frame(std::size_t budget_bytes);
-    void clear() { rasters_.clear(); }
+    void clear();
 
 private:
+    Raster& add(const Sprite& sprite, Vec2 size, bool repeats);
+    static void finish(Raster& raster, RasterPixels& made);
+    /// Waits for the rasters in making.
+    void take_made();
+
     std::list<Raster> rasters_;
     std::uint64_t frame_ = 0;
+    std::vector<Raster*> in_making_;
+    std::future<std::vector<RasterPixels>> making_;
+    std::vector<std::pair<Raster*, RasterPixels>> made_;
 };
 
 } // namespace engine

@@ -14,6 +14,7 @@ constexpr float raster_budget_in_screens = 6;
 void Renderer::build_list() {
     const Vec2 screen = screen_size();
     rasters_.end_frame(static_cast<std::size_t>(screen.x * screen.y * 4 * raster_budget_in_screens));
+    rasters_.make_foreseen();
     glyphs_.trim();
     do {
         Painter painter(shapes_, rasters_, glyphs_, screen);
@@ -25,6 +26,12 @@ void Renderer::build_list() {
 void Renderer::draw() {
     build_list();
     gpu_.draw(list_, screen_size());
+}
+
+void Renderer::foresee(const std::function<void(Painter&)>& paint) {
+    std::vector<Shape> unused;
+    Painter painter(unused, rasters_, glyphs_, screen_size(), true);
+    paint(painter);
 }
 
 Pixmap Renderer::capture() {

@@ -18,6 +18,8 @@ public:
 
     void draw();
     Pixmap capture();
+    /// Has the pictures that `paint` asks for made on spare threads, for frames to come.
+    void foresee(const std::function<void(Painter&)>& paint);
 
 private:
     void build_list();

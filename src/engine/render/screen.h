@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Painter;
+
 /// The area that the game is shown on.
 class Screen : public Service<Screen> {
 public:
@@ -27,6 +29,9 @@ public:
     std::function<Pixmap()> capture;
     /// Asks for another size of the window, or for the whole display.
     std::function<void(int width, int height, bool fullscreen)> set_resolution;
+    /// Paints only to have the pictures asked for made on spare threads, for frames to come. Nothing happens while
+    /// no window is drawn.
+    std::function<void(const std::function<void(Painter&)>& paint)> foresee;
 };
 
 inline Vec2 screen_size() {

@@ -47,6 +47,32 @@ void list_subtree(const UiItem& item, std::size_t layer, std::vector<Layer>& lay
     }
 }
 
+UiPlace place_of(const Object& object) {
+    const Ref<Object> parent = object.parent();
+    const Ref<Canvas> canvas = object.get<Canvas>();
+    if (!parent || (canvas && canvas->is_outermost()))
+        return {object.world_transform(), object.rect(), object.local_scale().x};
+    const UiPlace outer = place_of(*parent);
+    return {outer.transform * object.local_transform(outer.rect), object.layout.rect_in(outer.rect),
+            outer.density * sharpening(object.local_scale())};
+}
+
+void foresee_subtree(Painter& painter, Object& object, const UiPlace& place) {
+    for (const auto& component : object.component_list()) {
+        auto* graphic = component->is_enabled() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
+        if (!graphic) continue;
+        graphic->guarded([&] { graphic->draw(painter, place); });
+        break;
+    }
+    for (const auto& child : object.child_list()) {
+        const Vec3 scale = child->local_scale();
+        if (!child->is_active() || scale.x == 0 || scale.y == 0) continue;
+        foresee_subtree(painter, *child,
+                        {place.transform * child->local_transform(place.rect), child->layout.rect_in(place.rect),
+                         place.density * sharpening(scale)});
+    }
+}
+
 } // namespace
 
 bool UiItem::contains(Vec2 screen_point) const {
@@ -91,6 +117,17 @@ void paint_ui(Painter& painter) {
         painter.set_clip(item.clip);
         graphic->guarded([&] { graphic->draw(painter, item.place); });
     }
+}
+
+void foresee_ui(Object& root) {
+    const Screen& screen = Screen::get();
+    if (!screen.foresee) return;
+    screen.foresee([&](Painter& painter) {
+        // What lies off the screen now may be scrolled into it.
+        constexpr float far = 1e9f;
+        painter.set_clip({{-far, -far}, {far, far}});
+        foresee_subtree(painter, root, place_of(root));
+    });
 }
 
 } // namespace engine

@@ -25,5 +25,8 @@ const UiItem* touched_item(const std::vector<UiItem>& items, Vec2 screen_point);
 
 void fit_canvases();
 void paint_ui(Painter& painter);
+/// Has the pictures of an inactive subtree made on spare threads, at the sizes that it would show them now, so that
+/// it appears without a hitch. Inactive objects inside it are left out, and so are texts.
+void foresee_ui(Object& root);
 
 } // namespace engine
