@@ -179,6 +179,12 @@ bool RasterCache::make_missing() {
         if (!raster.texture && (!raster.is_foreseen || is_needed(&raster))) missing.push_back(&raster);
     if (missing.empty()) return is_any_made;
     sort_by_area(missing);
+    // Room is made first, so that what a new scene shows does not come on top of all that the last one left.
+    std::size_t coming = 0;
+    for (const Raster* raster : missing)
+        coming += static_cast<std::size_t>(side_in_pixels(raster->size.x, raster->repeats)) *
+                  static_cast<std::size_t>(side_in_pixels(raster->size.y, raster->repeats)) * 4;
+    drop_out_of_use(budget_bytes_ - std::min(coming, budget_bytes_));
     std::vector<RasterPixels> made = make_all(missing, all_threads());
     for (std::size_t job = 0; job < missing.size(); ++job) finish(*missing[job], made[job]);
     return true;
@@ -209,7 +215,7 @@ void RasterCache::make_foreseen() {
     });
 }
 
-void RasterCache::end_frame(std::size_t budget_bytes) {
+void RasterCache::drop_out_of_use(std::size_t budget_bytes) {
     std::size_t total = 0;
     for (const Raster& raster : rasters_) total += raster.bytes;
     while (total > budget_bytes) {
@@ -221,6 +227,11 @@ void RasterCache::end_frame(std::size_t budget_bytes) {
         total -= oldest->bytes;
         rasters_.erase(oldest);
     }
+}
+
+void RasterCache::end_frame(std::size_t budget_bytes) {
+    budget_bytes_ = budget_bytes;
+    drop_out_of_use(budget_bytes);
     ++frame_;
 }
 

@@ -51,12 +51,15 @@ public:
 
 private:
     Raster& add(const Sprite& sprite, Vec2 size, bool repeats);
+    /// Drops the rasters that were not used in this frame, the oldest first, until the rest fit in the budget.
+    void drop_out_of_use(std::size_t budget_bytes);
     static void finish(Raster& raster, RasterPixels& made);
     /// Waits for the rasters in making.
     void take_made();
 
     std::list<Raster> rasters_;
     std::uint64_t frame_ = 0;
+    std::size_t budget_bytes_ = 0;
     std::vector<Raster*> in_making_;
     std::future<std::vector<RasterPixels>> making_;
     std::vector<std::pair<Raster*, RasterPixels>> made_;
