@@ -70,7 +70,9 @@ Routine HomeManager::foresee_panels() {
     co_await seconds(foresight_delay);
     // Its cards show as they will: locked or not.
     vehiclePanel->get<garage_selector_GUI>()->LoadItemInfor();
-    for (const Ref<Object>& panel : {vehiclePanel, upgradeCarPanel})
+    // With the buttons that come with it.
+    const Ref<Object> back_btn = ui_helper::Instance()->back_btn;
+    for (const Ref<Object>& panel : {vehiclePanel, upgradeCarPanel, home_GUI::Instance->starter_btn, back_btn})
         if (!panel->is_active()) foresee_ui(*panel);
     ui_helper::Instance()->foresee_background();
 }
