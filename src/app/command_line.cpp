@@ -18,8 +18,12 @@ bool read_size(std::string_view text, GameOptions& options) {
     if (cross == std::string_view::npos) return false;
     options.width = engine::parse_int(text.substr(0, cross)).value_or(0);
     options.height = engine::parse_int(text.substr(cross + 1)).value_or(0);
-    return std::min(options.width, options.height) >= shortest_side &&
-           std::max(options.width, options.height) <= longest_side;
+    if (options.width <= 0 || options.height <= 0) return false;
+    if (std::min(options.width, options.height) < shortest_side ||
+        std::max(options.width, options.height) > longest_side)
+        throw CLI::ValidationError(
+            "--size", fmt::format("each side is {} to {} pixels, not \"{}\"", shortest_side, longest_side, text));
+    return true;
 }
 
 void add_option(CLI::App& parser, const ExtraOption& option) {
