@@ -144,6 +144,7 @@ void RasterCache::foresee(const Sprite& sprite, Vec2 size, bool repeats) {
     for (const Raster& raster : rasters_)
         if (raster.sprite == sprite && raster.repeats == repeats && serves(raster, size)) return;
     add(sprite, size, repeats).is_foreseen = true;
+    is_any_foreseen_ = true;
 }
 
 void RasterCache::finish(Raster& raster, RasterPixels& made) {
@@ -202,7 +203,7 @@ void RasterCache::make_foreseen() {
         raster->last_used = frame_;
         made_.pop_back();
     }
-    if (making_.valid() || !made_.empty()) return;
+    if (making_.valid() || !made_.empty() || !std::exchange(is_any_foreseen_, false)) return;
 
     for (Raster& raster : rasters_)
         if (raster.is_foreseen) in_making_.push_back(&raster);

@@ -61,6 +61,8 @@ private:
     std::uint64_t frame_ = 0;
     std::size_t budget_bytes_ = 0;
     std::vector<Raster*> in_making_;
+    /// Something has been foreseen since the last batch was started.
+    bool is_any_foreseen_ = false;
     std::future<std::vector<RasterPixels>> making_;
     std::vector<std::pair<Raster*, RasterPixels>> made_;
 };

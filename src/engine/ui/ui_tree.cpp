@@ -28,6 +28,12 @@ float sharpening(Vec3 scale) {
     return larger > least_scale_to_sharpen ? std::ceil(larger * 2) / 2 : 1;
 }
 
+/// Where `child` is drawn, inside a parent drawn at `outer`.
+UiPlace place_in(const UiPlace& outer, const Object& child) {
+    return {outer.transform * child.local_transform(outer.rect), child.layout.rect_in(outer.rect),
+            outer.density * sharpening(child.local_scale())};
+}
+
 void list_subtree(const UiItem& item, std::size_t layer, std::vector<Layer>& layers) {
     if (const Canvas* canvas = running<Canvas>(*item.object)) {
         layer = layers.size();
@@ -41,9 +47,7 @@ void list_subtree(const UiItem& item, std::size_t layer, std::vector<Layer>& lay
     for (const auto& child : item.object->child_list()) {
         const Vec3 scale = child->local_scale();
         if (!child->is_active_in_scene() || scale.x == 0 || scale.y == 0) continue;
-        const UiPlace place{outer.transform * child->local_transform(outer.rect), child->layout.rect_in(outer.rect),
-                            outer.density * sharpening(scale)};
-        list_subtree({child.get(), place, clip}, layer, layers);
+        list_subtree({child.get(), place_in(outer, *child), clip}, layer, layers);
     }
 }
 
@@ -52,9 +56,7 @@ UiPlace place_of(const Object& object) {
     const Ref<Canvas> canvas = object.get<Canvas>();
     if (!parent || (canvas && canvas->is_outermost()))
         return {object.world_transform(), object.rect(), object.local_scale().x};
-    const UiPlace outer = place_of(*parent);
-    return {outer.transform * object.local_transform(outer.rect), object.layout.rect_in(outer.rect),
-            outer.density * sharpening(object.local_scale())};
+    return place_in(place_of(*parent), object);
 }
 
 void foresee_subtree(Painter& painter, Object& object, const UiPlace& place) {
@@ -67,9 +69,7 @@ void foresee_subtree(Painter& painter, Object& object, const UiPlace& place) {
     for (const auto& child : object.child_list()) {
         const Vec3 scale = child->local_scale();
         if (!child->is_active() || scale.x == 0 || scale.y == 0) continue;
-        foresee_subtree(painter, *child,
-                        {place.transform * child->local_transform(place.rect), child->layout.rect_in(place.rect),
-                         place.density * sharpening(scale)});
+        foresee_subtree(painter, *child, place_in(place, *child));
     }
 }
 
