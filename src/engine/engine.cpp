@@ -59,10 +59,13 @@ void paint_frame(Painter& painter) {
 }
 
 /// Each thread that allocates would otherwise get a heap of its own, and the threads that rasterise pictures keep
-/// many megabytes in theirs long after they have been freed.
+/// many megabytes in theirs long after they have been freed. A picture's pixels, megabytes at a time, are mapped
+/// and unmapped on their own: once the first such buffer is freed, the allocator would otherwise serve the next ones
+/// from the heap, where the holes that they leave are rarely given back.
 void share_heaps() {
 #ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
 #endif
 }
 
