@@ -18,6 +18,7 @@ struct Outcome {
 Outcome run(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "skarrow-dash");
     std::vector<char*> argv;
+    argv.reserve(arguments.size());
     for (std::string& argument : arguments) argv.push_back(argument.data());
     Outcome outcome;
     outcome.status = run_program("skarrow-dash", "", static_cast<int>(argv.size()), argv.data(), {},

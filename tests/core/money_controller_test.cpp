@@ -150,6 +150,7 @@ TEST_F(EconomyTest, GoldIsOwedForEachUncollectedLevel) {
 
 TEST_F(EconomyTest, ProductsAndPacksGrantTheirBonuses) {
     std::vector<float> gold;
+    gold.reserve(std::size(money::list_products));
     for (const product_v1& product : money::list_products) gold.push_back(product.amount_HARD());
     EXPECT_THAT(gold, testing::ElementsAre(25, 70, 145, 300, 750, 62.5, 62.5));
 

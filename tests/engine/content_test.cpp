@@ -134,7 +134,8 @@ TEST_F(ContentTest, FaultyContentNamesItsFileAndLineAndLeavesNothingBehind) {
         {"name: [unclosed", ""},
     };
     for (const auto& [yaml, problem] : cases) {
-        EXPECT_THAT([&] { build(std::string("# The fault is on line 2.\n") + yaml); },
+        const std::string faulty = std::string("# The fault is on line 2.\n") + yaml;
+        EXPECT_THAT([&] { build(faulty); },
                     testing::ThrowsMessage<Error>(AllOf(HasSubstr(".yaml:2: "), HasSubstr(problem))))
             << yaml;
     }

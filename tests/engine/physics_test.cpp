@@ -43,7 +43,7 @@ protected:
     /// Level at y = 0 from x = -20 to 200, in edges of half a unit.
     Object& make_ground() {
         std::vector<Vec2> points;
-        for (float x = -20; x <= 200; x += 0.5f) points.push_back({x, 0});
+        for (int edge = 0; edge <= 440; ++edge) points.push_back({-20 + 0.5f * static_cast<float>(edge), 0});
         Object& ground = create_object("ground");
         ground.add<EdgeCollider>().set_points(points);
         return ground;
@@ -68,7 +68,7 @@ TEST_F(PhysicsTest, AForceLastsOneStepWithOrWithoutColliders) {
             *build(std::string("{RigidBody: {mass: 2, gravity_scale: 0}") + collider + "}").get<RigidBody>();
         body.add_force({100, 0});
         frames(30);
-        EXPECT_NEAR(body.velocity().x, 100 / 2 * step, 1e-4) << collider;
+        EXPECT_NEAR(body.velocity().x, 100.0f / 2 * step, 1e-4) << collider;
     }
 }
 
@@ -186,7 +186,10 @@ TEST_F(PhysicsTest, RaysSeeTheNearestSolidThatIsNoVehicle) {
 
 TEST_F(PhysicsTest, ARayThroughAJoinOfTheGroundMeetsIt) {
     std::vector<Vec2> points;
-    for (float x = 900; x <= 1000; x += 0.5f) points.push_back({x, 3 * std::sin(x / 7) + 0.01f * x});
+    for (int edge = 0; edge <= 200; ++edge) {
+        const float x = 900 + 0.5f * static_cast<float>(edge);
+        points.push_back({x, 3 * std::sin(x / 7) + 0.01f * x});
+    }
     create_object("hills").add<EdgeCollider>().set_points(points);
     int misses = 0;
     for (const Vec2 join : points) {

@@ -34,7 +34,8 @@ TEST_F(AppTest, OnlyWebAddressesAreOpened) {
 TEST_F(AppTest, ALinkReachesTheOpenerAsOneUntouchedArgument) {
     write_content("xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$# $1\" > \"$0.new\" && mv \"$0.new\" \"$0.arguments\"\n");
     fs::permissions(folder_ / "xdg-open", fs::perms::owner_all);
-    const std::string usual_path = std::getenv("PATH");
+    const char* path = std::getenv("PATH");
+    const std::string usual_path = path ? path : "";
     setenv("PATH", (folder_.string() + ":" + usual_path).c_str(), 1);
     const std::string address = "https://a.example/?a=$(id)&b='c';`d`";
     App(info_).open_link(address);

@@ -76,7 +76,8 @@ TEST_P(CourseTest, TheGroundAndItsSoilFillAllBeneathTheRoadAsOnePicture) {
         const Vec2 right = road[column + 1].xy();
         const float x = left.x + (right.x - left.x) * 0.37f;
         const float top = std::min(left.y, right.y);
-        for (float y = top - 0.01f; y > 0; y -= 0.43f) {
+        for (int row = 0; top - 0.01f - 0.43f * static_cast<float>(row) > 0; ++row) {
+            const float y = top - 0.01f - 0.43f * static_cast<float>(row);
             std::optional<Vec2> first;
             for (const Triangle& triangle : by_metre[static_cast<int>(std::floor(x))]) {
                 const std::optional<Vec2> uv = uv_at(triangle, {x, y});

@@ -41,9 +41,9 @@ TEST_F(TerrainTest, ANewTerrainIsALevelLadderWithAnEdgeAlongIt) {
     ASSERT_EQ(mesh.vertices.size(), 102U);
     ASSERT_EQ(mesh.triangles.size(), 300U);
     EXPECT_THAT(std::vector(mesh.triangles.begin(), mesh.triangles.begin() + 6), ElementsAre(2, 1, 0, 1, 2, 3));
-    EXPECT_EQ(mesh.uv[100], Vec2(15, 7.5f));
-    EXPECT_EQ(mesh.uv[101], Vec2(15, 0));
-    EXPECT_EQ(object.get<EdgeCollider>()->points().back(), Vec2(50, 25));
+    EXPECT_EQ(mesh.uv[100], (Vec2{15, 7.5f}));
+    EXPECT_EQ(mesh.uv[101], (Vec2{15, 0}));
+    EXPECT_EQ(object.get<EdgeCollider>()->points().back(), (Vec2{50, 25}));
     EXPECT_EQ(object.get<TerrainEditor2D>()->GetPath(TerrainEditor2D::Space::world)->back(), Vec3(60, 30));
 }
 
@@ -57,7 +57,7 @@ TEST_F(TerrainTest, HillsEaseTowardsEachTargetFromAStandstill) {
     TerrainEditor2D& terrain = create("Width: 8, RndHillsCount: 2, RndHeight: 32, RndAmplitude: 0");
     terrain.RandomizeTerrain({0, 0}, true);
     EXPECT_THAT(heights_of(terrain), ElementsAre(0, 0, 8, 20, 29, 29, 29.75f, 30.875f, 31.71875f));
-    EXPECT_EQ(terrain.get<EdgeCollider>()->points()[3], Vec2(3, 20));
+    EXPECT_EQ(terrain.get<EdgeCollider>()->points()[3], (Vec2{3, 20}));
 }
 
 TEST_F(TerrainTest, RandomHillsStayWithinBoundsWhateverTheirCount) {
@@ -96,7 +96,7 @@ TEST_F(TerrainTest, DeformingIsClampedAndNeedsToBeSwitchedOn) {
 
     terrain.RealtimeDeformEnabled = true;
     terrain.ApplyDeform(path);
-    EXPECT_THAT(terrain.get<EdgeCollider>()->points(), ElementsAre(Vec2(0, 0), Vec2(1, 12), Vec2(2, 50)));
+    EXPECT_THAT(terrain.get<EdgeCollider>()->points(), ElementsAre(Vec2{0, 0}, Vec2{1, 12}, Vec2{2, 50}));
     EXPECT_EQ(terrain.GetVertsPosCap()->at(3), Vec3(1, 11.5f, -0.01f));
     EXPECT_EQ(terrain.Collider3DObj->get<MeshCollider>()->mesh->vertices.at(3), Vec3(1, 12, 2.5f));
 
@@ -125,8 +125,8 @@ TEST_F(TerrainTest, TheSmartCapCoversGentleStretchesOfAtLeastOneUnit) {
     edit(terrain, {10, 10.5f, 10.5f, 10.25f, 11.25f, 11.25f, 15, 20, 25});
     ASSERT_EQ(terrain.SmartCapAreas.size(), 1U);
     const TerrainEditor2D::SmartCapArea& area = terrain.SmartCapAreas.front();
-    EXPECT_EQ(area.VertsPoints.front().xy(), Vec2(-1, 9.5f));
-    EXPECT_EQ(area.VertsPoints.back().xy(), Vec2(2.5f, 9));
+    EXPECT_EQ(area.VertsPoints.front().xy(), (Vec2{-1, 9.5f}));
+    EXPECT_EQ(area.VertsPoints.back().xy(), (Vec2{2.5f, 9}));
     EXPECT_THAT(area.CorruptedTilesVertsPoints, ElementsAre(Vec3(1.5f, 9.25f, -0.01f), Vec3(1.5f, 10.25f, -0.01f)));
 
     std::vector<float> edges;
