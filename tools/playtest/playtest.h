@@ -91,8 +91,6 @@ private:
         bool is_temporary;
     };
 
-    void print_trace();
-
     DataFolder data_folder_;
     GameOptions game_options_;
     Host host_;

@@ -7,7 +7,7 @@ namespace game {
 /// What a player looking for a target finds.
 struct Sighting {
     engine::Vec2 center;
-    /// Why it cannot be touched, as in "is hidden". Empty when it can.
+    /// Why it cannot be touched, as in "is out of sight". Empty when it can.
     std::string problem;
 };
 
