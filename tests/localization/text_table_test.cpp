@@ -107,6 +107,7 @@ TEST(TextTable, AFaultyCatalogueIsRefusedWithItsFileAndLine) {
     const Refusal cases[] = {
         {"msgid \"Go!\"\nmsgstr \"\"\nmsgid \"go?\"\nmsgstr \"\"", "3: the key go_ is already on line 1"},
         {"msgid \"1 Week\"\nmsgstr \"\"", "1: an English text cannot begin with a digit"},
+        {"msgid \"Play\"\nmsgstr \"\"\nmsgid \"Continue\"\nmsgstr \"\"", "3: the key continue is a keyword of C++"},
         {"msgid \"Wait…\"\nmsgstr \"\"", "1: an English text must be printable ASCII"},
         {"msgid \"Go\"\nmsgstr \"Start\"", "2: the English text is the msgid; leave msgstr empty"},
     };

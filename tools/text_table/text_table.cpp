@@ -11,6 +11,24 @@ namespace {
 constexpr std::string_view TOKENS[] = {"_NUMBER_FIRST_", "_NUMBER_SECOND_", "_STRING_FIRST_",
                                        "_YEAR_",         "_MONTH_",         "_DAY_"};
 
+/// The reserved words of C++, which cannot name a key's function. Keys are all lower case, as these are.
+constexpr std::string_view KEYWORDS[] = {
+    "alignas",     "alignof",   "and",        "and_eq",    "asm",      "auto",         "bitand",
+    "bitor",       "bool",      "break",      "case",      "catch",    "char",         "char8_t",
+    "char16_t",    "char32_t",  "class",      "compl",     "concept",  "const",        "consteval",
+    "constexpr",   "constinit", "const_cast", "continue",  "co_await", "co_return",    "co_yield",
+    "decltype",    "default",   "delete",     "do",        "double",   "dynamic_cast", "else",
+    "enum",        "explicit",  "export",     "extern",    "false",    "float",        "for",
+    "friend",      "goto",      "if",         "inline",    "int",      "long",         "mutable",
+    "namespace",   "new",       "noexcept",   "not",       "not_eq",   "nullptr",      "operator",
+    "or",          "or_eq",     "private",    "protected", "public",   "register",     "reinterpret_cast",
+    "requires",    "return",    "short",      "signed",    "sizeof",   "static",       "static_assert",
+    "static_cast", "struct",    "switch",     "template",  "this",     "thread_local", "throw",
+    "true",        "try",       "typedef",    "typeid",    "typename", "union",        "unsigned",
+    "using",       "virtual",   "void",       "volatile",  "wchar_t",  "while",        "xor",
+    "xor_eq",
+};
+
 bool is_control(unsigned char byte) {
     return std::iscntrl(byte) != 0;
 }
@@ -68,6 +86,8 @@ std::vector<Key> keys_of(const PoFile& catalogue) {
         if (!entry.msgstr.empty() && entry.msgstr != entry.msgid)
             throw SourceError(catalogue.path, entry.msgstr_line, "the English text is the msgid; leave msgstr empty");
         keys.push_back({key_name(entry.msgid), entry.msgid});
+        if (std::ranges::find(KEYWORDS, keys.back().name) != std::end(KEYWORDS))
+            throw SourceError(catalogue.path, entry.msgid_line, "the key " + keys.back().name + " is a keyword of C++");
         seen.add(keys.back().name, catalogue, entry.msgid_line);
     }
     return keys;
