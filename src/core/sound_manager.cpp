@@ -74,7 +74,7 @@ void SoundManager::play_scale(Ref<AudioSource> aus, float volumeScale) {
 
 Routine SoundManager::play_scale_delay(Ref<AudioSource> aus, float volumeScale, float time_delay) {
     co_await seconds(time_delay);
-    if (is_sound_on()) aus->play_one_shot(volumeScale);
+    play_scale(aus, volumeScale);
 }
 
 void SoundManager::swipe_sound() {
