@@ -8,7 +8,8 @@ namespace game {
 REGISTER_COMPONENT(boot_loader);
 
 void boot_loader::start() {
-    // The home screen is what switches the sound on for a new player. Other scenes bring their own music.
+    // The home screen stores a new player's sound switches as on. A scene launched directly needs them too, but
+    // brings its own music.
     if (first_scene != home_scene) {
         SoundManager::Instance->LoadMusicAndSound();
         SoundManager::Instance->mainMusic->stop();

@@ -49,12 +49,14 @@ public:
     Routine show_ads_banner_async();
     Routine show_ads_banner_delay(float time_delay_seconds);
 
-    /// These need the home scene.
+    /// This and `show_ask_popup` need the home scene.
     void close_all_GUI();
     /// Asks whether to unlock a map, or tells how many coins are missing. Accepting runs `ae`.
     void show_ask_popup(std::string_view message, int index, std::string_view levelName, int price, Sprite bg,
                         vorn_event ae);
+    /// Shows nothing outside the home scene.
     void show_removed_ads_popup();
+    /// Takes the device's clock for the server's, and refreshes the gift button of `g_GUI`, if any.
     static void gift_check_server_time(Ref<home_GUI> g_GUI);
 
     void more_game();
