@@ -77,6 +77,13 @@ TEST_F(RenderTest, ImagesFillClipAndBlendOverTheWorld) {
     }
 }
 
+TEST_F(RenderTest, APictureAtAboutItsOwnSizeGoesOnWholePixels) {
+    // 320 units are 80 pixels, a quarter of a pixel right of the middle: filtered there, the middle pixel would be
+    // a quarter red.
+    build("{Canvas: , children: [{size: 320, position: [1, 0], Image: {sprite: halves}}]}");
+    EXPECT_EQ(colors_at({-1, 0}), "F00 00F ");
+}
+
 TEST_F(RenderTest, ForeseenPicturesShowAsIfMadeWhenFirstShown) {
     write_content("vorn/sprite/flag.svg", R"(<svg viewBox="0 0 10 10"><rect width="5" height="10" fill="#ff0"/>)"
                                           R"(<rect x="5" width="5" height="10" fill="#fff"/></svg>)");

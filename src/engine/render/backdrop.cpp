@@ -36,9 +36,11 @@ void Backdrop::draw(Painter& painter, const Projection& view) {
 
     // The depth counts from the plane of play, so that a camera moving in or out does not slide the scenery.
     const Vec2 shift = (position - view.eye).xy() * (focal_length / position.z);
-    const float bottom = view.screen.y / 2 + (top + shift.y * vertical_parallax) * scale - size.y;
+    // On whole pixels, where the picture is sharpest and the ground colour below it meets it without a seam.
+    const float bottom = std::round(view.screen.y / 2 + (top + shift.y * vertical_parallax) * scale - size.y);
     float left = view.screen.x / 2 + (across + shift.x + drift * now()) * scale - size.x / 2;
     if (repeat) left -= size.x * std::ceil(left / size.x);
+    left = std::round(left);
 
     if (fill_below) painter.fill({}, {{}, {view.screen.x, bottom}}, raster->bottom_color.with_alpha(1));
     do {

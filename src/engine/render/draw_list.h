@@ -16,6 +16,8 @@ struct DrawState {
     /// Some vertex is not plain white.
     bool is_tinted = true;
     bool is_blended = true;
+    /// Each texel lands on one pixel.
+    bool is_on_texels = false;
     Rect clip;
 
     bool operator==(const DrawState&) const = default;

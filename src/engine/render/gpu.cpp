@@ -108,7 +108,8 @@ void turn_upright(Pixmap& pixels) {
 
 } // namespace
 
-Texture::Texture(Pixmap pixels, bool repeats) {
+Texture::Texture(Pixmap pixels, bool repeats)
+    : size_{static_cast<float>(pixels.width), static_cast<float>(pixels.height)} {
     const GLenum format = to_native_order(pixels);
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
@@ -128,6 +129,14 @@ void Texture::write(int x, int y, Pixmap pixels) {
     const GLenum format = to_native_order(pixels);
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, format, GL_UNSIGNED_BYTE, pixels.rgba.data());
+}
+
+void Texture::filter(bool is_needed) const {
+    if (is_needed == is_filtered_) return;
+    is_filtered_ = is_needed;
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, is_needed ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, is_needed ? GL_LINEAR : GL_NEAREST);
 }
 
 Gpu::Gpu()
@@ -152,7 +161,10 @@ void Gpu::draw(const DrawList& list, Vec2 screen) {
 
     for (const auto& [state, first, count] : list.batches) {
         glUseProgram(!state.texture ? plain_program_ : state.is_tinted ? tinted_program_ : textured_program_);
-        if (state.texture) glBindTexture(GL_TEXTURE_2D, state.texture->id_);
+        if (state.texture) {
+            glBindTexture(GL_TEXTURE_2D, state.texture->id_);
+            state.texture->filter(!state.is_on_texels);
+        }
         set_capability(GL_BLEND, state.is_blended);
         set_clip(state.clip, screen);
         glDrawArrays(GL_TRIANGLES, first, count);

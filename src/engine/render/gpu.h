@@ -14,10 +14,17 @@ public:
     ~Texture();
 
     void write(int x, int y, Pixmap pixels);
+    /// In texels.
+    Vec2 size() const { return size_; }
 
 private:
     friend class Gpu;
+    /// Filtering costs a software driver much of its time, and where each texel lands on one pixel it changes nothing.
+    void filter(bool is_needed) const;
+
     unsigned id_ = 0;
+    Vec2 size_;
+    mutable bool is_filtered_ = true;
 };
 
 /// All that talks to OpenGL ES. It needs a current context for as long as it and the textures live.

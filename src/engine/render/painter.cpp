@@ -23,6 +23,21 @@ bool is_upright(const Affine& transform) {
     return transform.x_axis.y == 0 && transform.y_axis.x == 0;
 }
 
+/// Whether the `uv` of `texture`, shown in `area`, puts each of its texels on one pixel.
+bool lands_on_texels(const Texture& texture, const Affine& transform, const Rect& area, const Rect& uv) {
+    // Off by this much, a filtered texel would take at most one step of colour from its neighbour.
+    constexpr float tolerance = 1.0f / 256;
+    if (!is_upright(transform)) return false;
+    const Vec2 from = transform.point(area.min).xy();
+    const Vec2 pixels = transform.point(area.max).xy() - from;
+    const Vec2 texels = (uv.max - uv.min) * texture.size();
+    // Where the texture's corner falls, in pixels.
+    const Vec2 corner = from - uv.min * texture.size() * (pixels / texels);
+    const auto is_whole = [](float value) { return std::abs(value - std::round(value)) <= tolerance; };
+    return std::abs(std::abs(pixels.x) - std::abs(texels.x)) <= tolerance &&
+           std::abs(std::abs(pixels.y) - std::abs(texels.y)) <= tolerance && is_whole(corner.x) && is_whole(corner.y);
+}
+
 } // namespace
 
 Painter::Painter(std::vector<Shape>& shapes, RasterCache& rasters, GlyphAtlas& glyphs, Vec2 screen, bool only_foresees)
@@ -46,7 +61,8 @@ void Painter::quad(const Texture* texture, bool is_blended, const Affine& transf
         return Vertex{transform.point(pick(area)).xy(), pick(uv), is_top ? top : bottom};
     };
     shapes_.push_back({is_upright(transform) ? Shape::Kind::upright_quad : Shape::Kind::quad,
-                       {texture, bottom != Color() || top != Color(), is_blended, clip_},
+                       {texture, bottom != Color() || top != Color(), is_blended,
+                        texture && lands_on_texels(*texture, transform, area, uv), clip_},
                        {corner(false, false), corner(true, false), corner(true, true), corner(false, true)}});
 }
 
@@ -56,7 +72,19 @@ void Painter::fill(const Affine& transform, const Rect& area, Color bottom, Colo
 
 void Painter::picture(const Raster& raster, const Affine& transform, const Rect& area, Color color, const Rect& part) {
     if (color.a <= 0 || part.is_empty()) return;
-    const Vec2 pixels = transform.bounds(area).size();
+    const Rect bounds = transform.bounds(area);
+    const Vec2 pixels = bounds.size();
+    // Shown at its raster's own size to within half a pixel, a whole picture goes on whole pixels at exactly that
+    // size, where it is sharpest and needs no filtering.
+    const Vec2 texels = raster.texture->size();
+    const bool is_unturned = is_upright(transform) && transform.x_axis.x > 0 && transform.y_axis.y > 0;
+    if (part == whole && is_unturned && std::abs(pixels.x - texels.x) <= 0.5f &&
+        std::abs(pixels.y - texels.y) <= 0.5f) {
+        const Vec2 corner = bounds.center() - texels / 2;
+        const Vec2 placed{std::round(corner.x), std::round(corner.y)};
+        if (const Rect on_pixels{placed, placed + texels}; on_pixels != bounds)
+            return picture(raster, Affine(), on_pixels, color, part);
+    }
     // Turned patches would show cracks between them.
     if (!is_upright(transform) || pixels.x * pixels.y < least_area_to_split)
         return quad(raster.texture.get(), true, transform, area, flip(part), color, color);
@@ -75,7 +103,7 @@ void Painter::picture(const Raster& raster, const Affine& transform, const Rect&
 }
 
 void Painter::triangles(const Raster* raster, std::span<const Vertex> vertices) {
-    DrawState state{raster ? raster->texture.get() : nullptr, false, raster && !raster->is_opaque, clip_};
+    DrawState state{raster ? raster->texture.get() : nullptr, false, raster && !raster->is_opaque, false, clip_};
     for (const Vertex& vertex : vertices) {
         state.is_tinted = state.is_tinted || vertex.color != Color();
         state.is_blended = state.is_blended || vertex.color.a < 1;
