@@ -52,10 +52,6 @@ DateTime now() {
     return split(0, since_1970.count(), localtime_r);
 }
 
-DateTime local_from_utc(const DateTime& utc) {
-    return split(minute_start(utc), utc.second, localtime_r);
-}
-
 void simulate(const DateTime& start) {
     simulated = SimulatedClock{start};
 }

@@ -23,7 +23,6 @@ namespace calendar {
 
 /// The local time.
 DateTime now();
-DateTime local_from_utc(const DateTime& utc);
 
 /// From here on the time is `start`, moved by `advance` alone.
 void simulate(const DateTime& start);
