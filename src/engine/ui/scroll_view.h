@@ -19,7 +19,6 @@ public:
     static void describe(Schema<ScrollView>& schema);
 
     void stop_movement() { velocity_ = 0; }
-    bool is_dragging() const { return drag_.has_value(); }
     bool takes_drags() const override { return true; }
 
 private:
