@@ -11,7 +11,7 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-/// The file is there and can be read, but does not hold sound settings.
+/// The file is there and can be read, but what it holds is broken or is not a settings table.
 class DamagedDatabase : public Error {
 public:
     using Error::Error;
