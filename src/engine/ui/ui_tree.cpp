@@ -51,11 +51,15 @@ void list_subtree(const UiItem& item, std::size_t layer, std::vector<Layer>& lay
     }
 }
 
+/// Where a root of the UI is drawn. An outermost canvas is scaled to fit the screen, so its scale is the density.
+UiPlace root_place(const Object& root) {
+    return {root.world_transform(), root.rect(), root.local_scale().x};
+}
+
 UiPlace place_of(const Object& object) {
     const Ref<Object> parent = object.parent();
     const Ref<Canvas> canvas = object.get<Canvas>();
-    if (!parent || (canvas && canvas->is_outermost()))
-        return {object.world_transform(), object.rect(), object.local_scale().x};
+    if (!parent || (canvas && canvas->is_outermost())) return root_place(object);
     return place_in(place_of(*parent), object);
 }
 
@@ -90,8 +94,7 @@ std::vector<UiItem> list_ui() {
     for (const Canvas* canvas : Running<Canvas>::all()) {
         if (!canvas->is_outermost()) continue;
         Object& object = canvas->object();
-        const UiPlace place{object.world_transform(), object.rect(), object.local_scale().x};
-        list_subtree({&object, place, {{}, screen_size()}}, 0, layers);
+        list_subtree({&object, root_place(object), {{}, screen_size()}}, 0, layers);
     }
     std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
 
