@@ -40,6 +40,9 @@ public:
         schema.field("color", &Shadow::color);
         schema.field("distance", &Shadow::distance);
     }
+
+    /// Its colour, which fades with that of the graphic beneath which it is drawn.
+    Color color_under(const Graphic& graphic) const { return color.with_alpha(color.a * graphic.color.a); }
 };
 
 /// A shadow on every side. On a text it is a round stroke, a twelfth of the font size wide for a distance of 1.

@@ -86,7 +86,7 @@ void Image::draw(Painter& painter, const UiPlace& place) {
     const auto draw_copy = [&](const Shadow& effect, Vec2 offset) {
         UiPlace moved = place;
         moved.transform.origin = place.transform.point(offset);
-        draw_once(painter, moved, effect.color.with_alpha(effect.color.a * color.a));
+        draw_once(painter, moved, effect.color_under(*this));
     };
     const GraphicEffects effects(object());
     if (effects.shadow) draw_copy(*effects.shadow, effects.shadow->distance);

@@ -51,7 +51,7 @@ void Text::draw(Painter& painter, const UiPlace& place) {
     const float stroke = effects.outline ? std::abs(effects.outline->distance.x) * stroke_per_distance : 0;
     const auto draw_effect = [&](const Shadow& effect, Vec2 offset) {
         painter.text(lines, place.transform, {place.rect.min + offset, place.rect.max + offset},
-                     {alignment, place.density, stroke, effect.color.with_alpha(effect.color.a * color.a)});
+                     {alignment, place.density, stroke, effect.color_under(*this)});
     };
     if (effects.shadow) draw_effect(*effects.shadow, effects.shadow->distance * (lines.font_size / effect_font_size));
     if (effects.outline) draw_effect(*effects.outline, {});
