@@ -3,7 +3,6 @@
 #include "engine/render/screen.h"
 #include "engine/scene/running.h"
 #include "engine/scene/world.h"
-#include "engine/ui/control.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -11,7 +10,6 @@ namespace engine {
 REGISTER_COMPONENT(Canvas);
 REGISTER_COMPONENT(Mask);
 REGISTER_COMPONENT(Stack);
-REGISTER_COMPONENT(Blocker);
 
 void Canvas::describe(Schema<Canvas>& schema) {
     schema.field("order", &Canvas::order);

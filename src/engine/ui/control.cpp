@@ -1,0 +1,7 @@
+#include "engine/ui/control.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Blocker);
+
+} // namespace engine
