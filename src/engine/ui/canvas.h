@@ -26,20 +26,4 @@ private:
 /// Hides whatever its descendants have outside its object's rectangle, from the eye and from touches.
 class Mask final : public Component {};
 
-/// Lines the active children up in a row or a column, centred in its object's rectangle.
-class Stack final : public Component {
-public:
-    enum class Axis { row, column };
-
-    Axis axis = Axis::row;
-    float spacing = 0;
-
-    static void describe(Schema<Stack>& schema);
-    void arrange();
-
-private:
-    void on_enable() override { arrange(); }
-    void late_update() override { arrange(); }
-};
-
 } // namespace engine
