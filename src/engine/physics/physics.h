@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/base/math.h"
 #include "engine/base/service.h"
-#include "engine/scene/object.h"
+#include "engine/scene/ref.h"
+
+#include <memory>
 
 namespace engine {
 
