@@ -22,8 +22,9 @@ public:
     /// -1 to 1, from the left and right arrows and from A and D, as far as no button has those keys.
     float horizontal_axis() const;
     Vec2 pointer_position() const { return pointer_position_; }
-    /// A touch or a mouse button went down in this frame, not on a control.
+    /// A touch or the main mouse button went down in this frame, not on a control.
     bool was_primary_pressed() const { return was_primary_pressed_; }
+    /// The same for the mouse's other button.
     bool was_secondary_pressed() const { return was_secondary_pressed_; }
 
 private:
