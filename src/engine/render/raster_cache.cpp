@@ -236,10 +236,4 @@ void RasterCache::end_frame(std::size_t budget_bytes) {
     ++frame_;
 }
 
-void RasterCache::clear() {
-    take_made();
-    made_.clear();
-    rasters_.clear();
-}
-
 } // namespace engine

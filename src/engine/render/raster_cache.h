@@ -47,7 +47,6 @@ public:
     /// Starts making what was foreseen, and hands a few of the rasters made to the graphics card.
     void make_foreseen();
     void end_frame(std::size_t budget_bytes);
-    void clear();
 
 private:
     Raster& add(const Sprite& sprite, Vec2 size, bool repeats);
