@@ -17,8 +17,8 @@ constexpr const char* vertex_source = R"(
     attribute vec2 position;
     attribute vec2 uv;
     attribute vec4 color;
-    varying vec2 v_uv;
     varying vec4 v_color;
+    varying vec2 v_uv;
     void main() {
         gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
         v_uv = uv;
@@ -36,14 +36,14 @@ constexpr const char* textured_source = R"(
     varying vec2 v_uv;
     void main() { gl_FragColor = texture2D(picture, v_uv); })";
 
-// The `min` changes no colour. It keeps this shader off the fast path of Mesa 22's software driver, which mixes the
-// two varyings up.
+// The colour is declared before the texture's coordinates, here and in the vertex shader: the fast path of Mesa 22's
+// software driver takes a picture times a colour only in that order, and mixes the two up in the other.
 constexpr const char* tinted_source = R"(
     precision highp float;
     uniform highp sampler2D picture;
-    varying vec2 v_uv;
     varying vec4 v_color;
-    void main() { gl_FragColor = min(texture2D(picture, v_uv) * v_color, v_color.a); })";
+    varying vec2 v_uv;
+    void main() { gl_FragColor = texture2D(picture, v_uv) * v_color; })";
 
 void attach_shader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
