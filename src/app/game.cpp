@@ -39,8 +39,9 @@ EngineOptions engine_options(const GameOptions& options, const Host& host) {
 
 Game::Game(const GameOptions& options, const Host& host) : engine_(engine_options(options, host)) {
     log::show_debug(options.is_developer);
-    if (options.scene == boot_scene || !scene_exists(options.scene))
-        throw Error(fmt::format("there is no scene \"{}\" to go to", options.scene));
+    if (options.scene == boot_scene)
+        throw Error(fmt::format("the scene \"{}\" starts the game, and cannot be gone to", options.scene));
+    if (!scene_exists(options.scene)) throw Error(fmt::format("there is no scene \"{}\" to go to", options.scene));
     boot_loader::first_scene = options.scene;
     if (options.house_ads) Ads::get().set_provider(std::make_unique<HouseAds>());
     App::get().share_sheet = ShareSheet::open;
