@@ -2,7 +2,10 @@
 
 #include "core/analytics_v3.h"
 #include "core/game_controller.h"
+#include "core/helper.h"
 #include "core/money_controller.h"
+#include "core/resources_controller_v1.h"
+#include "core/share_gui.h"
 #include "core/sound_manager.h"
 #include "engine/ui/ui_tree.h"
 #include "home/ad_plane_manager.h"
@@ -75,6 +78,25 @@ Routine HomeManager::foresee_panels() {
     for (const Ref<Object>& panel : {vehiclePanel, upgradeCarPanel, home_GUI::Instance->starter_btn, back_btn})
         if (!panel->is_active()) foresee_ui(*panel);
     ui_helper::Instance()->foresee_background();
+    // The popups that the level tab, the shop tab and the settings button build when first asked for, one a frame.
+    const Ref<Object> overlay = share_GUI::Instance->object();
+    const std::pair<const char*, Ref<Object>> popups[] = {
+        {"popup/level_popup", helper::GUI()}, {"popup/gift_GUI", overlay}, {"popup/settings_GUI", overlay}};
+    for (const auto& [path, parent] : popups) {
+        co_await next_frame();
+        if (parent) foresee_popup(path, parent);
+    }
+}
+
+void HomeManager::foresee_popup(std::string_view path, Ref<Object> parent) {
+    // A copy under an inactive stand-in never wakes, so it touches nothing; it shows what the popup's pictures will
+    // be, and goes.
+    Object& stand_in = create_object("foreseen popup", parent);
+    stand_in.set_active(false);
+    stand_in.layout.anchor_min = {0, 0};
+    stand_in.layout.anchor_max = {1, 1};
+    foresee_ui(instantiate(resources_controller_v1::load_prefab(path), stand_in));
+    destroy(stand_in);
 }
 
 void HomeManager::OpenMapPanel() {

@@ -25,6 +25,17 @@ TEST_F(Home, TheTutorialComesBeforeTheWelcomeGiftAndNeverWithIt) {
     }
 }
 
+TEST_F(Home, PopupsCopiedForTheirPicturesAheadOfTimeLeaveNothingBehind) {
+    quit();
+    script("set \"tutorial show\" int 1\nset \"is_first_bonus aa\" int 1\nset is_fist_time_play int 1\nwait 0.1");
+    const int before = World::get().object_count();
+    script("wait 1");
+    EXPECT_EQ(World::get().object_count(), before);
+    EXPECT_FALSE(level_GUI::Instance);
+    script("tap level_tab\nwait 1");
+    EXPECT_TRUE(level_GUI::Instance);
+}
+
 TEST_F(Home, DotsFollowTheirRules) {
     // Only the monster truck, the last, costs more than its cheapest upgrade would.
     std::string only_the_last_vehicle_locked = "set SOFT_CURRENCY_1144 string 50000000000";
