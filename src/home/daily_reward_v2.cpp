@@ -100,7 +100,7 @@ void daily_reward_v2::load() {
     // that dialog, the gift, which has no shade and no close button of its own, would cover the dialog's close button
     // while the dialog's shade covers the home's back button.
     const bool is_under_a_dialog = Instance && Instance->object().is_active() && Instance->has_dialog_above();
-    daily_reward_v2& popup = overlay_popup<daily_reward_v2>("popup/gift_GUI");
+    daily_reward_v2& popup = overlay_popup<daily_reward_v2>(prefab);
     popup.init();
     popup.set_item_data();
     if (!is_under_a_dialog) popup.show(true);

@@ -11,6 +11,7 @@ public:
     static constexpr const char* DAILY_REWARD_DATA = "DAILY_REWARD_DATA";
 
     static inline Ref<daily_reward_v2> Instance;
+    static constexpr const char* prefab = "popup/gift_GUI";
     /// What counts as today.
     static inline DateTime today_month_year_server;
 

@@ -9,9 +9,11 @@
 #include "core/sound_manager.h"
 #include "engine/ui/ui_tree.h"
 #include "home/ad_plane_manager.h"
+#include "home/daily_reward_v2.h"
 #include "home/first_bonus_gui.h"
 #include "home/garage_selector_gui.h"
 #include "home/home_gui.h"
+#include "home/level_gui.h"
 #include "home/map_data.h"
 #include "home/settings_gui.h"
 #include "home/shop_gui.h"
@@ -81,7 +83,7 @@ Routine HomeManager::foresee_panels() {
     // The popups that the level tab, the shop tab and the settings button build when first asked for, one a frame.
     const Ref<Object> overlay = share_GUI::Instance->object();
     const std::pair<const char*, Ref<Object>> popups[] = {
-        {"popup/level_popup", helper::GUI()}, {"popup/gift_GUI", overlay}, {"popup/settings_GUI", overlay}};
+        {level_GUI::prefab, helper::GUI()}, {daily_reward_v2::prefab, overlay}, {settings_GUI::prefab, overlay}};
     for (const auto& [path, parent] : popups) {
         co_await next_frame();
         if (parent) foresee_popup(path, parent);

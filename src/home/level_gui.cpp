@@ -39,8 +39,7 @@ void level_GUI::describe(Schema<level_GUI>& schema) {
 }
 
 void level_GUI::load() {
-    level_GUI& popup =
-        *resources_controller_v1::load_prefab_CLONE("popup/level_popup", helper::GUI(), false)->get<level_GUI>();
+    level_GUI& popup = *resources_controller_v1::load_prefab_CLONE(prefab, helper::GUI(), false)->get<level_GUI>();
     popup.init_popup();
     popup.show(true);
 }

@@ -10,6 +10,7 @@ class progress_bar;
 class level_GUI final : public popup_core {
 public:
     static inline Ref<level_GUI> Instance;
+    static constexpr const char* prefab = "popup/level_popup";
 
     Ref<Object> level_up_img;
     Ref<Object> strike_img;

@@ -93,7 +93,7 @@ void settings_GUI::describe(Schema<settings_GUI>& schema) {
 }
 
 void settings_GUI::load() {
-    overlay_popup<settings_GUI>("popup/settings_GUI").show_full();
+    overlay_popup<settings_GUI>(prefab).show_full();
 }
 
 void settings_GUI::show_full() {

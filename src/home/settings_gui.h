@@ -12,6 +12,7 @@ class btn_switch;
 class settings_GUI final : public popup_core {
 public:
     static inline Ref<settings_GUI> Instance;
+    static constexpr const char* prefab = "popup/settings_GUI";
     static inline const social_mark_v2 rate_sm{"rate", "rate & reviews", 0};
 
     Ref<Image> soundImage;
