@@ -1,5 +1,8 @@
 #include "engine/render/camera.h"
+#include "engine/render/glyph_atlas.h"
 #include "engine/render/mesh.h"
+#include "engine/render/painter.h"
+#include "engine/render/raster_cache.h"
 #include "engine/render/screen.h"
 #include "engine/render/text_layout.h"
 #include "engine/ui/ui_tree.h"
@@ -60,6 +63,115 @@ TEST_F(RenderTest, AMeshRepeatsItsTextureAndIsSharedUntilACloneTakesItsOwn) {
     copy.own_mesh().clear();
     EXPECT_EQ(mesh.vertices.size(), 4U);
     EXPECT_TRUE(copy.shared_mesh()->vertices.empty());
+}
+
+TEST_F(RenderTest, TrianglesThatMakeAnUprightRectangleAreDrawnAsOneQuadForEachRepeatOfTheirPicture) {
+    // Off screen, the graphics open at the first capture.
+    Screen::get().capture();
+    RasterCache rasters;
+    GlyphAtlas glyphs;
+    const Sprite halves = Sprite::find("halves");
+    const auto raster = [&](bool repeats) {
+        while (!rasters.find(halves, {64, 64}, repeats)) rasters.make_missing();
+        return rasters.find(halves, {64, 64}, repeats);
+    };
+    // Corners of the rectangle from (10, 20) to (110, 70), counted from the lower left, the lower right next.
+    const std::array<Vec2, 4> at{Vec2{10, 20}, {110, 20}, {10, 70}, {110, 70}};
+    struct Case {
+        const char* what;
+        std::array<int, 6> corners;
+        std::array<Vec2, 4> uv;
+        bool repeats;
+        std::string kinds;
+    };
+    const std::array<Vec2, 4> two_and_a_half{Vec2{0, 0}, {2.5f, 0}, {0, 1}, {2.5f, 1}};
+    const Case cases[] = {
+        {"across two and a half repeats", {0, 1, 3, 0, 3, 2}, two_and_a_half, true, "UUU"},
+        {"another diagonal and winding", {2, 0, 1, 1, 3, 2}, two_and_a_half, true, "UUU"},
+        {"mirrored, from a repeat's edge", {0, 1, 3, 0, 3, 2}, {Vec2{3, 1}, {1, 1}, {3, -1}, {1, -1}}, true, "UUUU"},
+        {"a picture that does not repeat", {0, 1, 3, 0, 3, 2}, {Vec2{0, 0}, {1, 0}, {0, 1}, {1, 1}}, false, "U"},
+        {"leaving out neighbouring corners", {0, 1, 3, 0, 1, 2}, two_and_a_half, true, "TT"},
+        {"a texture on the slant", {0, 1, 3, 0, 3, 2}, {Vec2{0, 0}, {1, 0}, {0.5f, 1}, {1.5f, 1}}, true, "TT"},
+    };
+    for (const Case& test : cases) {
+        std::vector<Vertex> vertices;
+        for (const int corner : test.corners) {
+            const auto index = static_cast<std::size_t>(corner);
+            vertices.push_back({at[index], test.uv[index], {}});
+        }
+        std::vector<Shape> shapes;
+        Painter painter(shapes, rasters, glyphs, Screen::get().size);
+        painter.triangles(raster(test.repeats), vertices);
+
+        std::string kinds;
+        float area = 0;
+        for (const Shape& shape : shapes) {
+            kinds += shape.kind == Shape::Kind::upright_quad ? 'U' : 'T';
+            if (shape.kind != Shape::Kind::upright_quad) continue;
+            const Rect piece{shape.corners[0].position, shape.corners[2].position};
+            area += piece.size().x * piece.size().y;
+            for (const Vertex& corner : shape.corners) {
+                EXPECT_GE(std::min(corner.uv.x, corner.uv.y), -1e-4f) << test.what;
+                EXPECT_LE(std::max(corner.uv.x, corner.uv.y), 1 + 1e-4f) << test.what;
+            }
+        }
+        EXPECT_EQ(kinds, test.kinds) << test.what;
+        if (kinds.front() == 'U') {
+            EXPECT_NEAR(area, 100 * 50, 0.01f) << test.what;
+        }
+    }
+}
+
+TEST(DrawListTest, UprightQuadsAreBatchedApartFromTriangles) {
+    const auto shape = [](Shape::Kind kind) { return Shape{kind, {}, {}}; };
+    DrawList list;
+    for (const Shape::Kind kind : {Shape::Kind::upright_quad, Shape::Kind::upright_quad, Shape::Kind::triangle,
+                                   Shape::Kind::quad, Shape::Kind::upright_quad})
+        list.add(shape(kind));
+    std::string batches;
+    for (const DrawList::Batch& batch : list.batches)
+        batches += fmt::format("{}{} ", batch.is_upright ? "U" : "T", batch.count);
+    EXPECT_EQ(batches, "U12 T9 U6 ");
+}
+
+TEST_F(RenderTest, AMeshRectangleShowsItsRepeatsAsTheTrianglesWould) {
+    // The same strip as two triangles that do not pair up, and as a rectangle cut at each repeat, mirrored.
+    const auto strip = [&](std::vector<int> triangles) {
+        Object& object = build("{MeshFilter: , MeshRenderer: {material: halves}}");
+        Mesh& mesh = object.get<MeshFilter>()->own_mesh();
+        mesh.vertices = {{0, -5}, {0, 5}, {20, -5}, {20, 5}, {10, -5}};
+        mesh.uv = {{2, 0}, {2, 1}, {0, 0}, {0, 1}, {1, 0}};
+        mesh.triangles = std::move(triangles);
+        mesh.recompute_bounds();
+        const std::string colors = colors_at({30, 70, 100, 130, 170});
+        destroy(object);
+        return colors;
+    };
+    EXPECT_EQ(strip({0, 1, 2, 1, 3, 2}), "00F F00 0F0 00F F00 ");
+    EXPECT_EQ(strip({0, 1, 4, 1, 3, 2, 4, 1, 2}), "00F F00 0F0 00F F00 ");
+}
+
+TEST_F(RenderTest, ATurnedPictureIsDrawnWithoutItsClearBorder) {
+    // Off screen, the graphics open at the first capture.
+    Screen::get().capture();
+    RasterCache rasters;
+    GlyphAtlas glyphs;
+    const Sprite halves = Sprite::find("halves");
+    // 320 pixels: of the clear 32 on every side, the outer 16 are one whole cell of the picture's patches, and the
+    // inner 16 a cell that filtering blends with the colour beside it.
+    while (!rasters.find(halves, {320, 320}, false)) rasters.make_missing();
+    const Raster& raster = *rasters.find(halves, {320, 320}, false);
+    std::vector<Shape> shapes;
+    Painter painter(shapes, rasters, glyphs, Screen::get().size);
+    const Affine turned = Affine::from_angles_and_scale({0, 0, 30}, {1, 1, 1});
+    painter.picture(raster, turned, Rect::around({}, {320, 320}), {});
+
+    ASSERT_EQ(shapes.size(), 1U);
+    const Shape& shape = shapes.front();
+    EXPECT_NEAR((shape.corners[1].position - shape.corners[0].position).length(), 288, 0.01f);
+    EXPECT_NEAR((shape.corners[3].position - shape.corners[0].position).length(), 288, 0.01f);
+    EXPECT_NEAR(shape.corners[0].uv.x, 0.05f, 1e-5f);
+    EXPECT_NEAR(shape.corners[2].uv.x, 0.95f, 1e-5f);
 }
 
 TEST_F(RenderTest, ImagesFillClipAndBlendOverTheWorld) {

@@ -20,8 +20,9 @@ void DrawList::clear() {
 }
 
 void DrawList::add(const Shape& shape) {
-    if (batches.empty() || batches.back().state != shape.state)
-        batches.push_back({shape.state, static_cast<int>(vertices.size()), 0});
+    const bool is_upright = shape.kind == Shape::Kind::upright_quad;
+    if (batches.empty() || batches.back().state != shape.state || batches.back().is_upright != is_upright)
+        batches.push_back({shape.state, static_cast<int>(vertices.size()), 0, is_upright});
 
     const PackedVertex first = pack(shape.corners[0]);
     const PackedVertex third = pack(shape.corners[2]);

@@ -51,6 +51,9 @@ struct DrawList {
         DrawState state;
         int first = 0;
         int count = 0;
+        /// Holds upright quads alone. A software driver fills a call of those on a far faster path, which a single
+        /// triangle among them would close to the whole call.
+        bool is_upright = false;
     };
 
     void clear();

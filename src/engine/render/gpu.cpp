@@ -159,7 +159,8 @@ void Gpu::draw(const DrawList& list, Vec2 screen) {
     }
     bind_vertices(list.vertices);
 
-    for (const auto& [state, first, count] : list.batches) {
+    for (const DrawList::Batch& batch : list.batches) {
+        const DrawState& state = batch.state;
         glUseProgram(!state.texture ? plain_program_ : state.is_tinted ? tinted_program_ : textured_program_);
         if (state.texture) {
             glBindTexture(GL_TEXTURE_2D, state.texture->id_);
@@ -167,7 +168,7 @@ void Gpu::draw(const DrawList& list, Vec2 screen) {
         }
         set_capability(GL_BLEND, state.is_blended);
         set_clip(state.clip, screen);
-        glDrawArrays(GL_TRIANGLES, first, count);
+        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     }
 }
 

@@ -3,6 +3,9 @@
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/raster_cache.h"
 
+#include <bit>
+#include <optional>
+
 namespace engine {
 namespace {
 
@@ -36,6 +39,67 @@ bool lands_on_texels(const Texture& texture, const Affine& transform, const Rect
     const auto is_whole = [](float value) { return std::abs(value - std::round(value)) <= tolerance; };
     return std::abs(std::abs(pixels.x) - std::abs(texels.x)) <= tolerance &&
            std::abs(std::abs(pixels.y) - std::abs(texels.y)) <= tolerance && is_whole(corner.x) && is_whole(corner.y);
+}
+
+/// The corners, from the lower left round, of the upright rectangle that the two triangles of `pair` make when their
+/// texture runs along its sides and their colour changes only upwards. Then the rectangle shows just what they do.
+std::optional<std::array<Vertex, 4>> upright_rectangle(std::span<const Vertex, 6> pair) {
+    Vec2 low = pair[0].position;
+    Vec2 high = low;
+    for (const Vertex& vertex : pair) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    if (!(low.x < high.x && low.y < high.y)) return std::nullopt;
+
+    std::array<std::optional<Vertex>, 4> corners;
+    std::array<int, 2> missing{};
+    for (std::size_t triangle = 0; triangle < 2; ++triangle) {
+        int seen = 0;
+        for (const Vertex& vertex : pair.subspan(triangle * 3, 3)) {
+            const Vec2 at = vertex.position;
+            if ((at.x != low.x && at.x != high.x) || (at.y != low.y && at.y != high.y)) return std::nullopt;
+            // Counted from the lower left, the lower right next, then the upper left and the upper right.
+            const int corner = (at.x == high.x ? 1 : 0) + (at.y == high.y ? 2 : 0);
+            std::optional<Vertex>& known = corners[static_cast<std::size_t>(corner)];
+            if (known && (known->uv != vertex.uv || known->color != vertex.color)) return std::nullopt;
+            known = vertex;
+            seen |= 1 << corner;
+        }
+        if (std::popcount(static_cast<unsigned>(seen)) != 3) return std::nullopt;
+        missing[triangle] = std::countr_zero(static_cast<unsigned>(~seen & 15));
+    }
+    // Two triangles that leave out neighbouring corners overlap, and leave a third of the rectangle bare.
+    if ((missing[0] ^ missing[1]) != 3) return std::nullopt;
+
+    const auto& [lower_left, lower_right, upper_left, upper_right] = corners;
+    if (lower_left->uv.x != upper_left->uv.x || lower_right->uv.x != upper_right->uv.x ||
+        lower_left->uv.y != lower_right->uv.y || upper_left->uv.y != upper_right->uv.y ||
+        lower_left->color != lower_right->color || upper_left->color != upper_right->color)
+        return std::nullopt;
+    return std::array{*lower_left, *lower_right, *upper_right, *upper_left};
+}
+
+/// Calls `piece` with each part of the span of texture coordinates from `from` to `to` that falls within one repeat:
+/// where the part begins and ends, in fractions of the span, and its coordinates within that repeat.
+template <typename Piece>
+void for_each_repeat(float from, float to, const Piece& piece) {
+    // A part thinner than this is left to its neighbour, which reaches over it by as little.
+    constexpr float least_part = 1.0f / 1024;
+    const float low = std::min(from, to);
+    const float high = std::max(from, to);
+    std::vector<float> bounds{from};
+    for (float cut = std::floor(low + least_part) + 1; cut < high - least_part; ++cut) bounds.push_back(cut);
+    if (to < from) std::reverse(bounds.begin() + 1, bounds.end());
+    bounds.push_back(to);
+
+    const float span = to - from;
+    for (std::size_t part = 0; part + 1 < bounds.size(); ++part) {
+        const float begin = bounds[part];
+        const float end = bounds[part + 1];
+        const float repeat = std::floor((begin + end) / 2);
+        piece(span == 0 ? 0 : (begin - from) / span, span == 0 ? 1 : (end - from) / span, begin - repeat, end - repeat);
+    }
 }
 
 } // namespace
@@ -85,9 +149,14 @@ void Painter::picture(const Raster& raster, const Affine& transform, const Rect&
         if (const Rect on_pixels{placed, placed + texels}; on_pixels != bounds)
             return picture(raster, Affine(), on_pixels, color, part);
     }
-    // Turned patches would show cracks between them.
-    if (!is_upright(transform) || pixels.x * pixels.y < least_area_to_split)
-        return quad(raster.texture.get(), true, transform, area, flip(part), color, color);
+    // Turned patches would show cracks between them. In one piece, a picture is drawn without its clear margins,
+    // which are most of it for a thin shape that turns about its middle.
+    if (!is_upright(transform) || pixels.x * pixels.y < least_area_to_split) {
+        const Rect shown = part.clipped(raster.content);
+        if (shown.is_empty()) return;
+        const Rect place{area.at((shown.min - part.min) / part.size()), area.at((shown.max - part.min) / part.size())};
+        return quad(raster.texture.get(), true, transform, place, flip(shown), color, color);
+    }
 
     for (const Patch& patch : raster.patches) {
         const Rect shown = patch.area.clipped(part);
@@ -111,8 +180,35 @@ void Painter::triangles(const Raster* raster, std::span<const Vertex> vertices) 
     const auto corner = [&](std::size_t index) {
         return Vertex{vertices[index].position, flip(vertices[index].uv), vertices[index].color};
     };
-    for (std::size_t first = 0; first + 2 < vertices.size(); first += 3)
+    for (std::size_t first = 0; first + 2 < vertices.size(); first += 3) {
+        // A pair that makes an upright rectangle is drawn as one, which a software driver fills far faster.
+        if (first + 5 < vertices.size())
+            if (const auto rectangle = upright_rectangle(vertices.subspan(first).first<6>())) {
+                rectangle_of_triangles(raster, state.is_blended, *rectangle);
+                first += 3;
+                continue;
+            }
         shapes_.push_back({Shape::Kind::triangle, state, {corner(first), corner(first + 1), corner(first + 2)}});
+    }
+}
+
+void Painter::rectangle_of_triangles(const Raster* raster, bool is_blended, const std::array<Vertex, 4>& corners) {
+    const Rect area{corners[0].position, corners[2].position};
+    const Rect uv{corners[0].uv, corners[2].uv};
+    const Color bottom = corners[0].color;
+    const Color top = corners[2].color;
+    const Texture* texture = raster ? raster->texture.get() : nullptr;
+    if (!raster || !raster->repeats) return quad(texture, is_blended, {}, area, flip(uv), bottom, top);
+
+    // Coordinates beyond the picture would put the whole rectangle on the driver's slow path, so each repeat of the
+    // picture is a piece of its own.
+    for_each_repeat(uv.min.x, uv.max.x, [&](float left, float right, float left_u, float right_u) {
+        for_each_repeat(uv.min.y, uv.max.y, [&](float bottom_side, float top_side, float bottom_v, float top_v) {
+            const Rect piece{area.at({left, bottom_side}), area.at({right, top_side})};
+            quad(texture, is_blended, {}, piece, flip(Rect{{left_u, bottom_v}, {right_u, top_v}}),
+                 mix(bottom, top, bottom_side), mix(bottom, top, top_side));
+        });
+    });
 }
 
 void Painter::text(const TextLayout& layout, const Affine& transform, const Rect& area, const TextStyle& style) {

@@ -47,6 +47,8 @@ public:
     void text(const TextLayout& layout, const Affine& transform, const Rect& area, const TextStyle& style);
 
 private:
+    /// Corners from the lower left round, of the same colour along each side but the upright ones.
+    void rectangle_of_triangles(const Raster* raster, bool is_blended, const std::array<Vertex, 4>& corners);
     void quad(const Texture* texture, bool is_blended, const Affine& transform, const Rect& area, const Rect& uv,
               Color bottom, Color top);
 
