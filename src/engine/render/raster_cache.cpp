@@ -149,6 +149,11 @@ void RasterCache::foresee(const Sprite& sprite, Vec2 size, bool repeats) {
 
 void RasterCache::finish(Raster& raster, RasterPixels& made) {
     raster.patches = std::move(made.patches);
+    raster.content = {};
+    for (std::size_t index = 0; index < raster.patches.size(); ++index) {
+        const Rect& area = raster.patches[index].area;
+        raster.content = index == 0 ? area : raster.content.including(area);
+    }
     raster.is_opaque = made.is_opaque;
     raster.bottom_color = made.bottom_color;
     raster.bytes = made.pixels.rgba.size();

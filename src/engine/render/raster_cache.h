@@ -19,6 +19,8 @@ struct Raster {
     /// Null until it has been made.
     std::unique_ptr<Texture> texture;
     std::vector<Patch> patches;
+    /// Around all that is not clear, in fractions of the picture from its lower left corner.
+    Rect content;
     bool is_opaque = false;
     Color bottom_color;
     std::size_t bytes = 0;
