@@ -2,6 +2,8 @@
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/mesh.h"
 #include "engine/render/painter.h"
+#include "engine/render/particles.h"
+#include "engine/render/picture.h"
 #include "engine/render/raster_cache.h"
 #include "engine/render/screen.h"
 #include "engine/render/text_layout.h"
@@ -194,6 +196,75 @@ TEST_F(RenderTest, APictureAtAboutItsOwnSizeGoesOnWholePixels) {
     // a quarter red.
     build("{Canvas: , children: [{size: 320, position: [1, 0], Image: {sprite: halves}}]}");
     EXPECT_EQ(colors_at({-1, 0}), "F00 00F ");
+}
+
+TEST_F(RenderTest, ADrawingTurnsAStepFurtherAnticlockwiseInEachCell) {
+    const Picture picture = Picture::read_svg((folder_ / "vorn/sprite/halves.svg").string());
+    // Four turns go in two rows of two cells, each 62 pixels: its square of colour, 34 pixels, in the middle.
+    Pixmap cells(124, 124);
+    picture.rasterize(cells, 0, cells.height, 4);
+    std::string sides;
+    for (const auto& [x, y] : {std::pair{31, 31}, {93, 31}, {31, 93}, {93, 93}}) {
+        // Above left, above right, below left and below right of the middle of the cell.
+        for (const auto& [dx, dy] : {std::pair{-8, -8}, {8, -8}, {-8, 8}, {8, 8}}) {
+            const std::uint8_t* pixel = cells.at(x + dx, y + dy);
+            sides += pixel[0] > 200 && pixel[2] < 50 ? 'R' : pixel[2] > 200 && pixel[0] < 50 ? 'B' : '?';
+        }
+        sides += ' ';
+    }
+    // Turned a quarter anticlockwise, the red left half is at the bottom.
+    EXPECT_EQ(sides, "RBRB BBRR BRBR RRBB ");
+}
+
+TEST_F(RenderTest, ASpinningParticleAQuarterTurnLaterShowsItsPictureTurnedAQuarter) {
+    // 3 units are small enough to be drawn from turns made ahead, 6 are turned as they are drawn.
+    for (const int size : {3, 6}) {
+        // Still and white for as long as the test runs.
+        Object& object = build(fmt::format("{{ParticleEmitter: {{sprite: halves, rate: 60, lifetime: [60, 60], "
+                                           "speed: [0, 0], spin: [45, 45], size: [{0}, {0}], start_color: '#FFFFFF', "
+                                           "end_color: '#FFFFFF'}}}}",
+                                           size));
+        ParticleEmitter& emitter = *object.get<ParticleEmitter>();
+        frames(1);
+        while (emitter.count() == 0) frames(1);
+        emitter.emitting = false;
+
+        // Sixteen pixels round the particle, 6 out, clockwise on the screen from its left: red or blue, or a mix where
+        // the line between the two halves crosses the pixel. Each quarter of them is the last turned a quarter about
+        // the middle of the screen, which is a corner of four pixels.
+        constexpr int points = 16;
+        const auto round_it = [&] {
+            frames(1);
+            const Pixmap shot = Screen::get().capture();
+            std::string colors;
+            for (int point = 0; point < points; ++point) {
+                const Vec2 along = Vec2{-6, 0}.rotated(-360.0f * static_cast<float>(point % (points / 4)) / points);
+                Vec2 offset{std::round(along.x - 0.5f) + 0.5f, std::round(along.y - 0.5f) + 0.5f};
+                for (int quarter = 0; quarter < point / (points / 4); ++quarter) offset = {offset.y, -offset.x};
+                const std::uint8_t* pixel = shot.at(static_cast<int>(std::floor(shot.width / 2 + offset.x)),
+                                                    static_cast<int>(std::floor(shot.height / 2 - offset.y)));
+                colors += pixel[0] > pixel[2] + 100 ? 'R' : pixel[2] > pixel[0] + 100 ? 'B' : '-';
+            }
+            return colors;
+        };
+        const std::string before = round_it();
+        wait(2);
+        const std::string after = round_it();
+        EXPECT_EQ(std::count(before.begin(), before.end(), '-') + std::count(before.begin(), before.end(), 'R') +
+                      std::count(before.begin(), before.end(), 'B'),
+                  points);
+        // Turned a quarter anticlockwise, what was at the left is now below: four points back.
+        int compared = 0;
+        for (int point = 0; point < points; ++point) {
+            const char was = before[static_cast<std::size_t>(point)];
+            const char is = after[static_cast<std::size_t>((point + points * 3 / 4) % points)];
+            if (was == '-' || is == '-') continue;
+            EXPECT_EQ(is, was) << size << ": " << before << " then " << after;
+            ++compared;
+        }
+        EXPECT_GE(compared, 10) << before << " then " << after;
+        destroy(object);
+    }
 }
 
 TEST_F(RenderTest, ForeseenPicturesShowAsIfMadeWhenFirstShown) {

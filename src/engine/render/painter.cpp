@@ -109,9 +109,9 @@ Painter::Painter(std::vector<Shape>& shapes, RasterCache& rasters, GlyphAtlas& g
     shapes_.clear();
 }
 
-const Raster* Painter::raster(const Sprite& sprite, Vec2 pixels, bool repeats) {
-    if (!only_foresees_) return rasters_.find(sprite, pixels, repeats);
-    rasters_.foresee(sprite, pixels, repeats);
+const Raster* Painter::raster(const Sprite& sprite, Vec2 pixels, bool repeats, int turns) {
+    if (!only_foresees_) return rasters_.find(sprite, pixels, repeats, turns);
+    rasters_.foresee(sprite, pixels, repeats, turns);
     return nullptr;
 }
 

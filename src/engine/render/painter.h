@@ -35,7 +35,8 @@ public:
     void set_clip(const Rect& clip) { clip_ = clip; }
 
     /// The sprite at about `pixels` in size. Null when it is not ready, and the frame will be painted again.
-    const Raster* raster(const Sprite& sprite, Vec2 pixels, bool repeats = false);
+    /// With `turns`, the sprite turned that many ways, as `Picture::rasterize` lays them out.
+    const Raster* raster(const Sprite& sprite, Vec2 pixels, bool repeats = false, int turns = 1);
 
     void fill(const Affine& transform, const Rect& area, Color color) { fill(transform, area, color, color); }
     void fill(const Affine& transform, const Rect& area, Color bottom, Color top);

@@ -2,10 +2,18 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
+#include "engine/render/picture.h"
+#include "engine/render/raster_cache.h"
 #include "engine/render/screen.h"
 
 namespace engine {
 namespace {
+
+/// Ways a spinning particle is drawn turned: at this many, its steps are too small to see at its size.
+constexpr int turn_steps = 64;
+/// In pixels, the longest diagonal of a particle that is drawn ready turned, so that all its turns take at most
+/// 400 pixels square. Larger ones are few, and are turned as they are drawn.
+constexpr float largest_turned = 48;
 
 /// The share of the particles that the lowest quality throws.
 constexpr float lowest_quality_share = 0.4f;
@@ -80,15 +88,38 @@ void ParticleEmitter::age(Particle& particle, float seconds) const {
 void ParticleEmitter::draw(Painter& painter, const Projection& view) {
     if (!sprite || particles_.empty() || !view.sees(last_position_.z)) return;
     const Vec2 shape = sprite.size() / sprite.size().x;
-    const Raster* raster = painter.raster(sprite, shape * std::max(size.x, size.y) * view.scale_at(last_position_.z).y);
+    const Vec2 pixels = shape * std::max(size.x, size.y) * view.scale_at(last_position_.z).y;
+    // A small drawing that spins is drawn ready turned, in steps too small to see, so that each particle is an
+    // upright rectangle: a turned one costs a software driver several times as much.
+    const bool is_turned_ahead =
+        spin != Vec2{} && !sprite.picture().drawing.empty() && pixels.length() <= largest_turned;
+    const int turns = is_turned_ahead ? turn_steps : 1;
+    const Raster* raster = painter.raster(sprite, pixels, false, turns);
     if (!raster) return;
+    const int columns = Picture::turn_columns(turns);
+    const Vec2 cells{static_cast<float>(columns), static_cast<float>((turns + columns - 1) / columns)};
+    // The drawing's diagonal spans its cell less a pixel on either side.
+    const float cell_pixels = raster->texture->size().x / cells.x;
+    const float cell_per_diagonal = cell_pixels / (cell_pixels - 2);
 
     for (const Particle& particle : particles_) {
         const float progress = particle.age / particle.lifetime;
-        Affine world = Affine::from_angles_and_scale({0, 0, particle.angle}, {1, 1, 1});
+        const Vec2 extent = shape * mix(size.x, size.y, progress);
+        const Color color = mix(start_color, end_color, progress);
+        if (turns == 1) {
+            Affine world = Affine::from_angles_and_scale({0, 0, particle.angle}, {1, 1, 1});
+            world.origin = particle.position;
+            painter.picture(*raster, view.to_screen(world), Rect::around({}, extent), color);
+            continue;
+        }
+        const auto step = static_cast<int>(std::lround(particle.angle / 360 * static_cast<float>(turns)));
+        const int turn = (step % turns + turns) % turns;
+        const Vec2 cell{static_cast<float>(turn % columns), cells.y - 1 - static_cast<float>(turn / columns)};
+        Affine world;
         world.origin = particle.position;
-        painter.picture(*raster, view.to_screen(world), Rect::around({}, shape * mix(size.x, size.y, progress)),
-                        mix(start_color, end_color, progress));
+        const float side = extent.length() * cell_per_diagonal;
+        painter.picture(*raster, view.to_screen(world), Rect::around({}, {side, side}), color,
+                        {cell / cells, (cell + Vec2{1, 1}) / cells});
     }
 }
 

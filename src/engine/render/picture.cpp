@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -53,13 +54,35 @@ Picture Picture::read_svg(const std::string& file) {
     return picture;
 }
 
-void Picture::rasterize(Pixmap& target, int first_row, int count) const {
-    // A root of our own makes the drawing fill whole pixels on both axes, so that tiles meet without a seam.
-    const Vec2 scale = Vec2{static_cast<float>(target.width), static_cast<float>(target.height)} / size;
-    const Vec2 shift = -origin * scale - Vec2{0, static_cast<float>(first_row)};
-    const std::string svg =
-        fmt::format(R"svg(<svg width="{}" height="{}"><g transform="matrix({} 0 0 {} {} {})">{})svg", target.width,
-                    count, scale.x, scale.y, shift.x, shift.y, drawing);
+int Picture::turn_columns(int turns) {
+    return static_cast<int>(std::ceil(std::sqrt(static_cast<float>(turns))));
+}
+
+void Picture::rasterize(Pixmap& target, int first_row, int count, int turns) const {
+    std::string svg;
+    if (turns <= 1) {
+        // A root of our own makes the drawing fill whole pixels on both axes, so that tiles meet without a seam.
+        const Vec2 scale = Vec2{static_cast<float>(target.width), static_cast<float>(target.height)} / size;
+        const Vec2 shift = -origin * scale - Vec2{0, static_cast<float>(first_row)};
+        svg = fmt::format(R"svg(<svg width="{}" height="{}"><g transform="matrix({} 0 0 {} {} {})">{})svg",
+                          target.width, count, scale.x, scale.y, shift.x, shift.y, drawing);
+    } else {
+        const int columns = turn_columns(turns);
+        const float cell = static_cast<float>(target.width / columns);
+        const float scale = (cell - 2) / size.length();
+        const Vec2 middle = origin + size / 2;
+        const std::string_view body = std::string_view(drawing).substr(0, drawing.rfind("</svg>"));
+        svg = fmt::format(R"svg(<svg width="{}" height="{}">)svg", target.width, count);
+        for (int turn = 0; turn < turns; ++turn) {
+            const float x = (static_cast<float>(turn % columns) + 0.5f) * cell;
+            const float y = (static_cast<float>(turn / columns) + 0.5f) * cell - static_cast<float>(first_row);
+            // The rows run down, so a turn anticlockwise on the screen is a negative one here.
+            svg += fmt::format(R"svg(<g transform="translate({} {}) rotate({}) scale({}) translate({} {})">{}</g>)svg",
+                               x, y, -360.0f * static_cast<float>(turn) / static_cast<float>(turns), scale, -middle.x,
+                               -middle.y, body);
+        }
+        svg += "</svg>";
+    }
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     const std::optional<Pixmap> rows = take_surface(IMG_LoadSVG_RW(source));
     SDL_RWclose(source);

@@ -20,8 +20,12 @@ struct Picture {
 
     static Picture read_svg(const std::string& file);
     /// Draws `count` rows from `first_row` on, of a drawing stretched over all of `target`. Several threads may each
-    /// draw rows of their own.
-    void rasterize(Pixmap& target, int first_row, int count) const;
+    /// draw rows of their own. With `turns` above one, `target` is a grid of square cells, `turn_columns` wide, and
+    /// the drawing is in each of them turned about its middle, a step further anticlockwise from cell to cell, its
+    /// diagonal spanning the cell less a pixel on either side.
+    void rasterize(Pixmap& target, int first_row, int count, int turns = 1) const;
+
+    static int turn_columns(int turns);
 };
 
 } // namespace engine

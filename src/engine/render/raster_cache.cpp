@@ -38,6 +38,13 @@ int side_in_pixels(float wanted, bool repeats) {
                    : static_cast<int>(std::lround(wanted));
 }
 
+/// A grid of cells that each hold a picture of `size` at any angle, with a pixel to spare on either side.
+Pixmap turned_sides(Vec2 size, int turns) {
+    const int cell = static_cast<int>(std::ceil(size.length())) + 2;
+    const int columns = Picture::turn_columns(turns);
+    return {columns * cell, (turns + columns - 1) / columns * cell};
+}
+
 void premultiply(Pixmap& pixels) {
     for (std::size_t at = 0; at < pixels.rgba.size(); at += 4) {
         const int alpha = pixels.rgba[at + 3];
@@ -76,15 +83,17 @@ std::vector<Pixmap> rasterize_all(const std::vector<Raster*>& rasters, std::size
             pixmaps.push_back(picture.pixels);
             continue;
         }
-        const Pixmap& pixels = pixmaps.emplace_back(side_in_pixels(raster->size.x, raster->repeats),
-                                                    side_in_pixels(raster->size.y, raster->repeats));
+        const Pixmap& pixels = raster->turns > 1
+                                   ? pixmaps.emplace_back(turned_sides(raster->size, raster->turns))
+                                   : pixmaps.emplace_back(side_in_pixels(raster->size.x, raster->repeats),
+                                                          side_in_pixels(raster->size.y, raster->repeats));
         const int rows = pixels.height / std::clamp(pixels.width * pixels.height / pixels_per_band, 1, most_bands) + 1;
         for (int row = 0; row < pixels.height; row += rows)
             bands.push_back({pixmaps.size() - 1, row, std::min(rows, pixels.height - row)});
     }
     in_parallel(bands.size(), threads, [&](std::size_t index) {
         const auto& [raster, first_row, count] = bands[index];
-        rasters[raster]->sprite.picture().rasterize(pixmaps[raster], first_row, count);
+        rasters[raster]->sprite.picture().rasterize(pixmaps[raster], first_row, count, rasters[raster]->turns);
     });
     return pixmaps;
 }
@@ -119,31 +128,34 @@ std::vector<RasterPixels> make_all(const std::vector<Raster*>& rasters, std::siz
 
 } // namespace
 
-Raster& RasterCache::add(const Sprite& sprite, Vec2 size, bool repeats) {
+Raster& RasterCache::add(const Sprite& sprite, Vec2 size, bool repeats, int turns) {
     Raster& raster = rasters_.emplace_back();
     raster.sprite = sprite;
     raster.size = size;
     raster.repeats = repeats;
+    raster.turns = turns;
     raster.last_used = frame_;
     return raster;
 }
 
-const Raster* RasterCache::find(const Sprite& sprite, Vec2 size, bool repeats) {
+const Raster* RasterCache::find(const Sprite& sprite, Vec2 size, bool repeats, int turns) {
     size = {std::clamp(size.x, 1.0f, longest_side), std::clamp(size.y, 1.0f, longest_side)};
     for (Raster& raster : rasters_) {
-        if (raster.sprite != sprite || raster.repeats != repeats || !serves(raster, size)) continue;
+        if (raster.sprite != sprite || raster.repeats != repeats || raster.turns != turns || !serves(raster, size))
+            continue;
         raster.last_used = frame_;
         return raster.texture ? &raster : nullptr;
     }
-    add(sprite, size, repeats);
+    add(sprite, size, repeats, turns);
     return nullptr;
 }
 
-void RasterCache::foresee(const Sprite& sprite, Vec2 size, bool repeats) {
+void RasterCache::foresee(const Sprite& sprite, Vec2 size, bool repeats, int turns) {
     size = {std::clamp(size.x, 1.0f, longest_side), std::clamp(size.y, 1.0f, longest_side)};
     for (const Raster& raster : rasters_)
-        if (raster.sprite == sprite && raster.repeats == repeats && serves(raster, size)) return;
-    add(sprite, size, repeats).is_foreseen = true;
+        if (raster.sprite == sprite && raster.repeats == repeats && raster.turns == turns && serves(raster, size))
+            return;
+    add(sprite, size, repeats, turns).is_foreseen = true;
     is_any_foreseen_ = true;
 }
 

@@ -15,6 +15,8 @@ struct Raster {
     /// The size in pixels that was asked for.
     Vec2 size;
     bool repeats = false;
+    /// Above one, the sprite turned that many ways, as `Picture::rasterize` lays them out.
+    int turns = 1;
 
     /// Null until it has been made.
     std::unique_ptr<Texture> texture;
@@ -41,9 +43,9 @@ struct RasterPixels {
 class RasterCache {
 public:
     /// A raster close to `size` pixels. Null when there is none yet: it is then made by `make_missing`.
-    const Raster* find(const Sprite& sprite, Vec2 size, bool repeats);
+    const Raster* find(const Sprite& sprite, Vec2 size, bool repeats, int turns = 1);
     /// Has a raster that is about to be needed made on spare threads, unless there is one.
-    void foresee(const Sprite& sprite, Vec2 size, bool repeats);
+    void foresee(const Sprite& sprite, Vec2 size, bool repeats, int turns = 1);
     /// Rasterises on all processors. Returns whether anything was missing.
     bool make_missing();
     /// Starts making what was foreseen, and hands a few of the rasters made to the graphics card.
@@ -51,7 +53,7 @@ public:
     void end_frame(std::size_t budget_bytes);
 
 private:
-    Raster& add(const Sprite& sprite, Vec2 size, bool repeats);
+    Raster& add(const Sprite& sprite, Vec2 size, bool repeats, int turns);
     /// Drops the rasters that were not used in this frame, the oldest first, until the rest fit in the budget.
     void drop_out_of_use(std::size_t budget_bytes);
     static void finish(Raster& raster, RasterPixels& made);
