@@ -17,9 +17,11 @@ constexpr std::size_t cap_stiffness = 3;
 /// Of a gorge's depth.
 constexpr float flooded_share = 0.5f;
 /// The ground's columns reach this far below the lowest point of the road over their block of soil, which fills the
-/// rest in one piece. Without a graphics card, the many tall and thin columns would cost several times their area.
-constexpr float column_depth = 1;
-constexpr std::size_t columns_per_block = 32;
+/// rest in one piece. Without a graphics card, the many tall and thin columns would cost several times their area,
+/// and a software driver fills the screen's tiles that any slanted edge crosses on a slower path: so the blocks are
+/// two metres wide, and the columns end just below the road.
+constexpr float column_depth = 0.25f;
+constexpr std::size_t columns_per_block = 4;
 
 /// The top of each block of soil, from left to right.
 std::vector<float> block_tops(const TerrainEditor2D::Points& ladder) {
