@@ -18,6 +18,7 @@
 #include "home/settings_gui.h"
 #include "home/shop_gui.h"
 #include "home/tab_manager.h"
+#include "home/vehicle_selector.h"
 #include "race/tutorial_gui.h"
 
 namespace game {
@@ -73,8 +74,9 @@ Routine HomeManager::foresee_panels() {
     // Once the home screen has been up for a moment, the garage's pictures are made on spare threads. Not at once,
     // so that a quick way through to the next race costs nothing.
     co_await seconds(foresight_delay);
-    // Its cards show as they will: locked or not.
+    // Its cards show as they will, locked or not, and the upgrades with the tyre of the vehicle in the middle.
     vehiclePanel->get<garage_selector_GUI>()->LoadItemInfor();
+    vehiclePanel->get<vehicle_selector>()->show_tyre_of(vehicle_selector::selected_vehicle());
     // With the buttons that come with it.
     const Ref<Object> back_btn = ui_helper::Instance()->back_btn;
     for (const Ref<Object>& panel : {vehiclePanel, upgradeCarPanel, home_GUI::Instance->starter_btn, back_btn})

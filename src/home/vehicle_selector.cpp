@@ -126,9 +126,13 @@ void vehicle_selector::show_top_modules(int real_index) {
             buy_vehicle_action(real_index);
         });
     } else {
-        tired->sprite = select_vehicle(real_index).tired->sprite;
+        show_tyre_of(real_index);
         show_upgrade_panel_with_effect();
     }
+}
+
+void vehicle_selector::show_tyre_of(int real_index) {
+    tired->sprite = select_vehicle(real_index).tired->sprite;
 }
 
 void vehicle_selector::show_upgrade_panel_with_effect() {

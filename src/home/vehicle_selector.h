@@ -37,6 +37,8 @@ public:
     void show_item(int index);
     /// The upgrade panel for an owned vehicle, and the unlock button for one on sale.
     void show_top_modules(int real_index);
+    /// On the upgrade panel's tyre button.
+    void show_tyre_of(int real_index);
     void show_upgrade_panel_with_effect();
     void show_unlock_btn_with_effect();
     const garage_selector_GUI::Item& select_vehicle(int real_index) const;

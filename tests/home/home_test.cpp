@@ -1,5 +1,6 @@
 #include "core/helper.h"
 #include "engine/render/screen.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "home/badge_sign.h"
@@ -7,8 +8,10 @@
 #include "home/gift_gui.h"
 #include "home/home_fixture.h"
 #include "home/home_gui.h"
+#include "home/home_manager.h"
 #include "home/level_gui.h"
 #include "home/shop_gui.h"
+#include "home/vehicle_selector.h"
 #include "race/tutorial_gui.h"
 
 namespace game {
@@ -34,6 +37,13 @@ TEST_F(Home, PopupsCopiedForTheirPicturesAheadOfTimeLeaveNothingBehind) {
     EXPECT_FALSE(level_GUI::Instance);
     script("tap level_tab\nwait 1");
     EXPECT_TRUE(level_GUI::Instance);
+}
+
+TEST_F(Home, TheGaragesTyreIsReadyForItsPictureBeforeTheGarageOpens) {
+    enter_home("set Car3 int 1\nset SelectedCar int 3");
+    const HomeManager& home = *HomeManager::Instance();
+    EXPECT_FALSE(home.upgradeCarPanel->is_active());
+    EXPECT_EQ(home.vehiclePanel->get<vehicle_selector>()->tired->sprite, Sprite::find("vehicle/hotrod/wheel"));
 }
 
 TEST_F(Home, DotsFollowTheirRules) {
