@@ -77,12 +77,14 @@ Routine HomeManager::foresee_panels() {
     // Its cards show as they will, locked or not, and the upgrades with the tyre of the vehicle in the middle.
     vehiclePanel->get<garage_selector_GUI>()->LoadItemInfor();
     vehiclePanel->get<vehicle_selector>()->show_tyre_of(vehicle_selector::selected_vehicle());
-    // With the buttons that come with it.
+    // With the buttons that come with it. A panel a frame, as for the popups below, so that no frame takes long.
     const Ref<Object> back_btn = ui_helper::Instance()->back_btn;
-    for (const Ref<Object>& panel : {vehiclePanel, upgradeCarPanel, home_GUI::Instance->starter_btn, back_btn})
-        if (!panel->is_active()) foresee_ui(*panel);
+    for (const Ref<Object>& panel : {vehiclePanel, upgradeCarPanel, home_GUI::Instance->starter_btn, back_btn}) {
+        if (panel && !panel->is_active()) foresee_ui(*panel);
+        co_await next_frame();
+    }
     ui_helper::Instance()->foresee_background();
-    // The popups that the level tab, the shop tab and the settings button build when first asked for, one a frame.
+    // The popups that the level tab, the shop tab and the settings button build when first asked for.
     const Ref<Object> overlay = share_GUI::Instance->object();
     const std::pair<const char*, Ref<Object>> popups[] = {
         {level_GUI::prefab, helper::GUI()}, {daily_reward_v2::prefab, overlay}, {settings_GUI::prefab, overlay}};

@@ -21,8 +21,9 @@ constexpr float longest_side = 4096;
 // Every band reads the whole drawing again.
 constexpr int pixels_per_band = 80000;
 constexpr int most_bands = 8;
-// Foreseen rasters go to the graphics card a few at a time, so that no frame takes much longer for them.
-constexpr std::size_t bytes_to_upload_a_frame = 2 << 20;
+// Foreseen rasters go to the graphics card a few at a time, so that no frame takes much longer for them: a software
+// driver takes a few milliseconds for each megabyte.
+constexpr std::size_t bytes_to_upload_a_frame = 1 << 20;
 // Above the drawing's threads, so that frames keep their pace while pictures are made for later.
 constexpr int background_niceness = 10;
 
