@@ -22,6 +22,7 @@ constexpr float flooded_share = 0.5f;
 /// two metres wide, and the columns end just below the road.
 constexpr float column_depth = 0.25f;
 constexpr std::size_t columns_per_block = 4;
+constexpr std::size_t blocks_per_bed = 8;
 
 /// The top of each block of soil, from left to right.
 std::vector<float> block_tops(const TerrainEditor2D::Points& ladder) {
@@ -109,17 +110,28 @@ void Course::lay_soil(const std::vector<float>& tops) {
     // Mapped as the ground is, so that where the two overlap they show the same pixels.
     const float v_per_metre = static_cast<float>(terrain->MainTextureSize) / static_cast<float>(terrain->Width);
     const std::size_t last_column = ground.vertices.size() / 2 - 1;
-    for (std::size_t block = 0; block < tops.size(); ++block) {
-        if (tops[block] <= 0) continue;
+    // From the column `left` to the column `right`, and from `bottom` up to `top`.
+    const auto add_piece = [&](std::size_t left, std::size_t right, float bottom, float top) {
+        if (top <= bottom) return;
         const int first = static_cast<int>(mesh.vertices.size());
-        for (const std::size_t column :
-             {block * columns_per_block, std::min((block + 1) * columns_per_block, last_column)}) {
+        for (const std::size_t column : {left, std::min(right, last_column)}) {
             const Vec3& base = ground.vertices[2 * column + 1];
             const float u = ground.uv[2 * column].x;
-            mesh.vertices.insert(mesh.vertices.end(), {{base.x, tops[block], base.z}, {base.x, 0, base.z}});
-            mesh.uv.insert(mesh.uv.end(), {{u, tops[block] * v_per_metre}, {u, 0}});
+            mesh.vertices.insert(mesh.vertices.end(), {{base.x, top, base.z}, {base.x, bottom, base.z}});
+            mesh.uv.insert(mesh.uv.end(), {{u, top * v_per_metre}, {u, bottom * v_per_metre}});
         }
         mesh.triangles.insert(mesh.triangles.end(), {first + 2, first + 1, first, first + 1, first + 2, first + 3});
+    };
+    // Each block stands on a bed that it shares with its neighbours: a software driver fills a few wide pieces far
+    // faster than many narrow ones.
+    for (std::size_t first_block = 0; first_block < tops.size(); first_block += blocks_per_bed) {
+        const std::size_t end_block = std::min(first_block + blocks_per_bed, tops.size());
+        const float bed = std::max(*std::min_element(tops.begin() + static_cast<long>(first_block),
+                                                     tops.begin() + static_cast<long>(end_block)),
+                                   0.0f);
+        add_piece(first_block * columns_per_block, end_block * columns_per_block, 0, bed);
+        for (std::size_t block = first_block; block < end_block; ++block)
+            add_piece(block * columns_per_block, (block + 1) * columns_per_block, bed, tops[block]);
     }
     mesh.colors.assign(mesh.vertices.size(), ground.colors.empty() ? Color() : ground.colors.front());
     mesh.recompute_bounds();
