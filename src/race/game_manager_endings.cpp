@@ -39,6 +39,8 @@ Routine GameManager::Dead() {
     log::debug("DEAD");
     if (!isDead || is_end_game()) co_return;
     is_dead_finish_work = true;
+    // The distance counts from the crash, for a player who leaves before its ending.
+    game_play_controller::save_best_distance();
     SoundManager::Instance->play_crash_music();
 
     co_await seconds(losing_delay);

@@ -17,8 +17,10 @@ void game_play_controller::reset_data(float course_length) {
 
 void game_play_controller::save_best_distance() {
     const std::string key = stored_keys::best_distance(GameManager::selected_level());
-    is_new_record = settings::get_int(key) < distance;
-    if (is_new_record) settings::set_int(key, distance);
+    // Stored at the crash and again at its ending, a record stays one.
+    if (settings::get_int(key) >= distance) return;
+    settings::set_int(key, distance);
+    is_new_record = true;
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "home/vip_controller.h"
 #include "race/game_over_gui.h"
+#include "race/game_play_controller.h"
 #include "race/goals_obj.h"
 
 namespace game {
@@ -92,6 +93,17 @@ TEST_F(RaceTest, ACrashDoesNotEndTheRaceThatIsRetriedAtOnce) {
     script("wait 0.6\n key escape\n wait 0.6\n tap \"RETRY\"\n wait 3");
     EXPECT_FALSE(has_result());
     EXPECT_EQ(GameManager::count_play_finish(), 0);
+}
+
+TEST_F(RaceTest, TheDistanceToACrashIsKeptByAPlayerWhoLeavesAtOnce) {
+    race();
+    place_car(40, 2);
+    crash();
+    const int reached = game_play_controller::distance;
+    ASSERT_GT(reached, 30);
+    script("wait 0.1\n key escape\n wait 0.3\n tap \"EXIT\"\n wait 2");
+    EXPECT_FALSE(has_result());
+    EXPECT_EQ(settings::get_int("BestDistance0"), reached);
 }
 
 TEST_F(RaceTest, AnEmptyTankStopsTheCarAndLeavesTheCamera) {

@@ -90,6 +90,7 @@ TEST_F(ResultTest, TheVideosDelayedOpeningDoesNotOutliveTheScreen) {
 TEST_F(ResultTest, OnlyALongerRunIsARecord) {
     script("set BestDistance0 int 120");
     for (const auto& [distance, best] : {std::pair{119, 120}, {120, 120}, {121, 121}}) {
+        game_play_controller::reset_data(1000);
         game_play_controller::distance = distance;
         game_play_controller::save_best_distance();
         EXPECT_EQ(game_play_controller::is_new_record, distance > 120);
