@@ -13,6 +13,8 @@
 #endif
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -22,6 +24,10 @@ using Kind = InputEvent::Kind;
 constexpr int smallest_width = 320;
 constexpr int smallest_height = 180;
 constexpr Uint32 nap_ms = 150;
+/// Mesa's software renderer draws each frame on as many threads as there are processors. Past six, handing the work
+/// out costs more processor time than the threads save: a race frame takes 2 to 3 ms less of it on six of fifteen,
+/// and is on the screen half a millisecond later, well within a sixtieth of a second.
+constexpr unsigned most_software_drawing_threads = 6;
 
 bool is_set(const char* variable) {
     const char* value = std::getenv(variable);
@@ -46,6 +52,12 @@ void set_hints(bool offscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+/// Before the driver starts. A setting of the player's own stands.
+void limit_software_drawing_threads() {
+    if (std::thread::hardware_concurrency() <= most_software_drawing_threads) return;
+    setenv("LP_NUM_THREADS", std::to_string(most_software_drawing_threads).c_str(), 0);
 }
 
 void ask_for_plain_gles2() {
@@ -75,6 +87,7 @@ void keep_libraries_loaded() {
 
 struct VideoSystem {
     explicit VideoSystem(bool offscreen) {
+        limit_software_drawing_threads();
         set_hints(offscreen);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
         if (offscreen) throw Error(fmt::format("cannot draw off screen: {}", SDL_GetError()));
