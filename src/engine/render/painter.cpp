@@ -212,7 +212,7 @@ void Painter::rectangle_of_triangles(const Raster* raster, bool is_blended, cons
 }
 
 void Painter::text(const TextLayout& layout, const Affine& transform, const Rect& area, const TextStyle& style) {
-    if (style.color.a <= 0 || only_foresees_) return;
+    if (style.color.a <= 0) return;
     const float pixel_size = std::clamp(std::round(layout.font_size * style.density), 1.0f, largest_glyph_size);
     const float stroke = std::round(style.stroke * pixel_size * 2) / 2;
 

@@ -27,7 +27,8 @@ public:
 
     static constexpr Rect whole{{0, 0}, {1, 1}};
 
-    /// A painter that only foresees draws nothing, and has the pictures that it is asked for made for later.
+    /// A painter that only foresees draws nothing, and has the pictures that it is asked for made for later and the
+    /// glyphs of its texts made now.
     Painter(std::vector<Shape>& shapes, RasterCache& rasters, GlyphAtlas& glyphs, Vec2 screen,
             bool only_foresees = false);
 
