@@ -63,7 +63,7 @@ UiPlace place_of(const Object& object) {
     return place_in(place_of(*parent), object);
 }
 
-void foresee_subtree(Painter& painter, Object& object, const UiPlace& place) {
+void foresee_subtree(Painter& painter, Object& object, const UiPlace& place, bool with_hidden) {
     for (const auto& component : object.component_list()) {
         auto* graphic = component->is_enabled() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
         if (!graphic) continue;
@@ -72,8 +72,8 @@ void foresee_subtree(Painter& painter, Object& object, const UiPlace& place) {
     }
     for (const auto& child : object.child_list()) {
         const Vec3 scale = child->local_scale();
-        if (!child->is_active() || scale.x == 0 || scale.y == 0) continue;
-        foresee_subtree(painter, *child, place_in(place, *child));
+        if ((!child->is_active() && !with_hidden) || scale.x == 0 || scale.y == 0) continue;
+        foresee_subtree(painter, *child, place_in(place, *child), with_hidden);
     }
 }
 
@@ -122,14 +122,14 @@ void paint_ui(Painter& painter) {
     }
 }
 
-void foresee_ui(Object& root) {
+void foresee_ui(Object& root, bool with_hidden) {
     const Screen& screen = Screen::get();
     if (!screen.foresee) return;
     screen.foresee([&](Painter& painter) {
         // What lies off the screen now may be scrolled into it.
         constexpr float far = 1e9f;
         painter.set_clip({{-far, -far}, {far, far}});
-        foresee_subtree(painter, root, place_of(root));
+        foresee_subtree(painter, root, place_of(root), with_hidden);
     });
 }
 
