@@ -145,7 +145,7 @@ TEST_F(RenderTest, AMeshRectangleShowsItsRepeatsAsTheTrianglesWould) {
         mesh.uv = {{2, 0}, {2, 1}, {0, 0}, {0, 1}, {1, 0}};
         mesh.triangles = std::move(triangles);
         mesh.recompute_bounds();
-        const std::string colors = colors_at({30, 70, 100, 130, 170});
+        std::string colors = colors_at({30, 70, 100, 130, 170});
         destroy(object);
         return colors;
     };
@@ -241,8 +241,9 @@ TEST_F(RenderTest, ASpinningParticleAQuarterTurnLaterShowsItsPictureTurnedAQuart
                 const Vec2 along = Vec2{-6, 0}.rotated(-360.0f * static_cast<float>(point % (points / 4)) / points);
                 Vec2 offset{std::round(along.x - 0.5f) + 0.5f, std::round(along.y - 0.5f) + 0.5f};
                 for (int quarter = 0; quarter < point / (points / 4); ++quarter) offset = {offset.y, -offset.x};
-                const std::uint8_t* pixel = shot.at(static_cast<int>(std::floor(shot.width / 2 + offset.x)),
-                                                    static_cast<int>(std::floor(shot.height / 2 - offset.y)));
+                const Vec2 middle{static_cast<float>(shot.width) / 2, static_cast<float>(shot.height) / 2};
+                const std::uint8_t* pixel = shot.at(static_cast<int>(std::floor(middle.x + offset.x)),
+                                                    static_cast<int>(std::floor(middle.y - offset.y)));
                 colors += pixel[0] > pixel[2] + 100 ? 'R' : pixel[2] > pixel[0] + 100 ? 'B' : '-';
             }
             return colors;

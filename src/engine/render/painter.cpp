@@ -89,7 +89,9 @@ void for_each_repeat(float from, float to, const Piece& piece) {
     const float low = std::min(from, to);
     const float high = std::max(from, to);
     std::vector<float> bounds{from};
-    for (float cut = std::floor(low + least_part) + 1; cut < high - least_part; ++cut) bounds.push_back(cut);
+    for (auto cut = static_cast<long>(std::floor(low + least_part)) + 1; static_cast<float>(cut) < high - least_part;
+         ++cut)
+        bounds.push_back(static_cast<float>(cut));
     if (to < from) std::reverse(bounds.begin() + 1, bounds.end());
     bounds.push_back(to);
 

@@ -97,7 +97,8 @@ void ParticleEmitter::draw(Painter& painter, const Projection& view) {
     const Raster* raster = painter.raster(sprite, pixels, false, turns);
     if (!raster) return;
     const int columns = Picture::turn_columns(turns);
-    const Vec2 cells{static_cast<float>(columns), static_cast<float>((turns + columns - 1) / columns)};
+    const int rows = (turns + columns - 1) / columns;
+    const Vec2 cells{static_cast<float>(columns), static_cast<float>(rows)};
     // The drawing's diagonal spans its cell less a pixel on either side.
     const float cell_pixels = raster->texture->size().x / cells.x;
     const float cell_per_diagonal = cell_pixels / (cell_pixels - 2);
@@ -114,7 +115,8 @@ void ParticleEmitter::draw(Painter& painter, const Projection& view) {
         }
         const auto step = static_cast<int>(std::lround(particle.angle / 360 * static_cast<float>(turns)));
         const int turn = (step % turns + turns) % turns;
-        const Vec2 cell{static_cast<float>(turn % columns), cells.y - 1 - static_cast<float>(turn / columns)};
+        const int row = turn / columns;
+        const Vec2 cell{static_cast<float>(turn % columns), cells.y - 1 - static_cast<float>(row)};
         Affine world;
         world.origin = particle.position;
         const float side = extent.length() * cell_per_diagonal;

@@ -68,14 +68,16 @@ void Picture::rasterize(Pixmap& target, int first_row, int count, int turns) con
                           target.width, count, scale.x, scale.y, shift.x, shift.y, drawing);
     } else {
         const int columns = turn_columns(turns);
-        const float cell = static_cast<float>(target.width / columns);
+        const int cell_pixels = target.width / columns;
+        const auto cell = static_cast<float>(cell_pixels);
         const float scale = (cell - 2) / size.length();
         const Vec2 middle = origin + size / 2;
         const std::string_view body = std::string_view(drawing).substr(0, drawing.rfind("</svg>"));
         svg = fmt::format(R"svg(<svg width="{}" height="{}">)svg", target.width, count);
         for (int turn = 0; turn < turns; ++turn) {
             const float x = (static_cast<float>(turn % columns) + 0.5f) * cell;
-            const float y = (static_cast<float>(turn / columns) + 0.5f) * cell - static_cast<float>(first_row);
+            const int row = turn / columns;
+            const float y = (static_cast<float>(row) + 0.5f) * cell - static_cast<float>(first_row);
             // The rows run down, so a turn anticlockwise on the screen is a negative one here.
             svg += fmt::format(R"svg(<g transform="translate({} {}) rotate({}) scale({}) translate({} {})">{}</g>)svg",
                                x, y, -360.0f * static_cast<float>(turn) / static_cast<float>(turns), scale, -middle.x,
