@@ -86,21 +86,17 @@ template <typename Piece>
 void for_each_repeat(float from, float to, const Piece& piece) {
     // A part thinner than this is left to its neighbour, which reaches over it by as little.
     constexpr float least_part = 1.0f / 1024;
-    const float low = std::min(from, to);
-    const float high = std::max(from, to);
-    std::vector<float> bounds{from};
-    for (auto cut = static_cast<long>(std::floor(low + least_part)) + 1; static_cast<float>(cut) < high - least_part;
-         ++cut)
-        bounds.push_back(static_cast<float>(cut));
-    if (to < from) std::reverse(bounds.begin() + 1, bounds.end());
-    bounds.push_back(to);
-
+    const bool is_rising = to > from;
     const float span = to - from;
-    for (std::size_t part = 0; part + 1 < bounds.size(); ++part) {
-        const float begin = bounds[part];
-        const float end = bounds[part + 1];
+    for (float begin = from;;) {
+        // The next whole number on the way to `to`.
+        const float cut = is_rising ? std::floor(begin + least_part) + 1 : std::ceil(begin - least_part) - 1;
+        const bool is_last = is_rising ? cut >= to - least_part : cut <= to + least_part;
+        const float end = is_last ? to : cut;
         const float repeat = std::floor((begin + end) / 2);
         piece(span == 0 ? 0 : (begin - from) / span, span == 0 ? 1 : (end - from) / span, begin - repeat, end - repeat);
+        if (is_last) return;
+        begin = end;
     }
 }
 

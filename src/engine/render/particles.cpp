@@ -97,8 +97,7 @@ void ParticleEmitter::draw(Painter& painter, const Projection& view) {
     const Raster* raster = painter.raster(sprite, pixels, false, turns);
     if (!raster) return;
     const int columns = Picture::turn_columns(turns);
-    const int rows = (turns + columns - 1) / columns;
-    const Vec2 cells{static_cast<float>(columns), static_cast<float>(rows)};
+    const Vec2 cells{static_cast<float>(columns), static_cast<float>(Picture::turn_rows(turns))};
     // The drawing's diagonal spans its cell less a pixel on either side.
     const float cell_pixels = raster->texture->size().x / cells.x;
     const float cell_per_diagonal = cell_pixels / (cell_pixels - 2);

@@ -58,6 +58,11 @@ int Picture::turn_columns(int turns) {
     return static_cast<int>(std::ceil(std::sqrt(static_cast<float>(turns))));
 }
 
+int Picture::turn_rows(int turns) {
+    const int columns = turn_columns(turns);
+    return (turns + columns - 1) / columns;
+}
+
 void Picture::rasterize(Pixmap& target, int first_row, int count, int turns) const {
     std::string svg;
     if (turns <= 1) {

@@ -26,6 +26,7 @@ struct Picture {
     void rasterize(Pixmap& target, int first_row, int count, int turns = 1) const;
 
     static int turn_columns(int turns);
+    static int turn_rows(int turns);
 };
 
 } // namespace engine

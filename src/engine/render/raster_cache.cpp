@@ -42,8 +42,7 @@ int side_in_pixels(float wanted, bool repeats) {
 /// A grid of cells that each hold a picture of `size` at any angle, with a pixel to spare on either side.
 Pixmap turned_sides(Vec2 size, int turns) {
     const int cell = static_cast<int>(std::ceil(size.length())) + 2;
-    const int columns = Picture::turn_columns(turns);
-    return {columns * cell, (turns + columns - 1) / columns * cell};
+    return {Picture::turn_columns(turns) * cell, Picture::turn_rows(turns) * cell};
 }
 
 void premultiply(Pixmap& pixels) {
