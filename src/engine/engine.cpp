@@ -82,7 +82,7 @@ struct Engine::Parts {
 
     Renderer& open_graphics() {
         if (!window) window.emplace(window_options);
-        if (!renderer) renderer.emplace(paint_frame);
+        if (!renderer) renderer.emplace(paint_frame, foresee_world);
         return *renderer;
     }
 
@@ -121,6 +121,7 @@ Engine::Engine(const EngineOptions& options) : parts_((share_heaps(), std::make_
     parts.screen.foresee = [&parts](const std::function<void(Painter&)>& paint) {
         if (parts.renderer) parts.renderer->foresee(paint);
     };
+    parts.screen.held_up_frames = [&parts] { return parts.renderer ? parts.renderer->held_up_frames() : 0; };
     if (options.window.offscreen) {
         parts.set_resolution(options.window.width, options.window.height, false);
         return;

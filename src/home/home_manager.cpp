@@ -90,19 +90,8 @@ Routine HomeManager::foresee_panels() {
         {level_GUI::prefab, helper::GUI()}, {daily_reward_v2::prefab, overlay}, {settings_GUI::prefab, overlay}};
     for (const auto& [path, parent] : popups) {
         co_await next_frame();
-        if (parent) foresee_popup(path, parent);
+        if (parent) resources_controller_v1::foresee_prefab(path, *parent);
     }
-}
-
-void HomeManager::foresee_popup(std::string_view path, Ref<Object> parent) {
-    // A copy under an inactive stand-in never wakes, so it touches nothing; it shows what the popup's pictures will
-    // be, those that it shows only in some states too, and goes.
-    Object& stand_in = create_object("foreseen popup", parent);
-    stand_in.set_active(false);
-    stand_in.layout.anchor_min = {0, 0};
-    stand_in.layout.anchor_max = {1, 1};
-    foresee_ui(instantiate(resources_controller_v1::load_prefab(path), stand_in), true);
-    destroy(stand_in);
 }
 
 void HomeManager::OpenMapPanel() {

@@ -44,7 +44,6 @@ private:
     void awake() override { _homeManager = this; }
     void start() override;
     Routine foresee_panels();
-    static void foresee_popup(std::string_view path, Ref<Object> parent);
 
     ui_helper::PLACE place_before_shop_ = ui_helper::PLACE::MAP;
 };

@@ -39,6 +39,7 @@ Routine GameManager::Dead() {
     log::debug("DEAD");
     if (!isDead || is_end_game()) co_return;
     is_dead_finish_work = true;
+    foresee_ending();
     // The distance counts from the crash, for a player who leaves before its ending.
     game_play_controller::save_best_distance();
     SoundManager::Instance->play_crash_music();
@@ -62,6 +63,7 @@ void GameManager::Dead_work() {
 Routine GameManager::DeadFuel() {
     if (!fuelFinished || is_end_game()) co_return;
     is_dead_finish_work = true;
+    foresee_ending();
     stop_car();
 
     co_await seconds(losing_delay);

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/drawable.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/mesh.h"
 #include "engine/render/painter.h"
@@ -289,6 +290,61 @@ TEST_F(RenderTest, ForeseenPicturesShowAsIfMadeWhenFirstShown) {
         destroy(canvas);
         frames(1);
     }
+}
+
+TEST_F(RenderTest, APictureDrawnSmallerIsMadeAgainOnSpareThreadsWhileItsRasterStillServes) {
+    // Off screen, the graphics open at the first capture.
+    Screen::get().capture();
+    RasterCache rasters;
+    constexpr std::size_t budget = 64 << 20;
+    const Sprite halves = Sprite::find("halves");
+    while (!rasters.find(halves, {320, 320}, false)) rasters.make_missing();
+    EXPECT_EQ(rasters.held_up_frames(), 1U);
+
+    // A tenth smaller is near enough to leave alone; a quarter smaller, as a camera drawing back makes it, is not.
+    for (const float side : {288.0f, 240.0f}) {
+        const Raster* found = nullptr;
+        for (int frame = 0; frame < 100; ++frame) {
+            rasters.end_frame(budget);
+            rasters.make_foreseen();
+            found = rasters.find(halves, {side, side}, false);
+            ASSERT_TRUE(found) << side;
+            EXPECT_FALSE(rasters.make_missing()) << side;
+            if (found->texture->size().x != 320) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(found->texture->size().x, side == 288 ? 320 : 240);
+    }
+    EXPECT_EQ(rasters.held_up_frames(), 1U);
+}
+
+TEST_F(RenderTest, WhatLiesWithinAScreenOfTheViewIsForeseen) {
+    // The screen shows 48 by 27 units. 10 units of the picture are 100 pixels, 3 of a particle's 30.
+    write_content("vorn/sprite/flag.svg", R"(<svg viewBox="0 0 1000 1000"><rect width="1000" height="1000"/></svg>)");
+    build("{position: [40, 0], SpriteRenderer: {sprite: halves}}");
+    build("{position: [-100, 0], SpriteRenderer: {sprite: flag}}");
+    build("{position: [0, 20], ParticleEmitter: {sprite: flag, emitting: false, spin: [10, 10], size: [3, 3]}}");
+    frames(1);
+    Screen::get().capture();
+    RasterCache rasters;
+    GlyphAtlas glyphs;
+    std::vector<Shape> shapes;
+    Painter painter(shapes, rasters, glyphs, Screen::get().size, true);
+    foresee_world(painter);
+    for (int frame = 0; frame < 60; ++frame) {
+        rasters.end_frame(64 << 20);
+        rasters.make_foreseen();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+    const auto is_made = [&](const char* sprite, float side, int turns) {
+        return rasters.find(Sprite::find(sprite), {side, side}, false, turns) != nullptr;
+    };
+    EXPECT_TRUE(is_made("halves", 100, 1));
+    // Spinning, small, and ready turned before the first of them comes out.
+    EXPECT_TRUE(is_made("flag", 30, 64));
+    // Two screens off.
+    EXPECT_FALSE(is_made("flag", 100, 1));
 }
 
 TEST_F(RenderTest, ScreenAndViewportPointsLeadBackToTheWorld) {

@@ -2,6 +2,7 @@
 #include "core/money_controller.h"
 #include "core/sound_manager.h"
 #include "engine/render/pixmap.h"
+#include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "home/ad_facebook_game_over.h"
@@ -43,6 +44,21 @@ TEST_F(AdPlacementsTest, BannersNeverStackAndRemovingAdsLeavesOnlyTheVideos) {
     EXPECT_TRUE(AdFacebookGameOver::user->OpendFBAdPlane());
     play().wait(0.1);
     EXPECT_EQ(cards_shown(), 1);
+}
+
+TEST_F(AdPlacementsTest, TheBannersNextPictureIsReadyBeforeItsSlideComes) {
+    enter_home();
+    Screen::get().capture();
+    AdPlaneManager::user->RequestBanner();
+    play().frame();
+    const HouseAdCard& card = *find_of_type<HouseAdCard>();
+    const Sprite first = card.picture_img->sprite;
+    play().wait(card.slide_seconds - 1.5);
+    draw_for(0.2);
+    const std::uint64_t held_up = Screen::get().held_up_frames();
+    draw_for(1.6);
+    EXPECT_NE(card.picture_img->sprite, first);
+    EXPECT_EQ(Screen::get().held_up_frames(), held_up);
 }
 
 TEST_F(AdPlacementsTest, SoundsWaitForAVideoAndASecondRequestDoesNotLoseItsReward) {

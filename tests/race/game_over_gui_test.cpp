@@ -3,6 +3,7 @@
 #include "core/helper.h"
 #include "core/money_controller.h"
 #include "engine/content/scenes.h"
+#include "engine/render/screen.h"
 #include "race/game_over_gui.h"
 #include "race/game_play_controller.h"
 
@@ -85,6 +86,16 @@ TEST_F(ResultTest, TheVideosDelayedOpeningDoesNotOutliveTheScreen) {
     load_scene("Level0");
     play().wait(3);
     EXPECT_EQ(earned(), 500);
+}
+
+TEST_F(ResultTest, TheResultOfACrashIsReadyBeforeItShows) {
+    race();
+    draw_for(0.1);
+    const std::uint64_t held_up = Screen::get().held_up_frames();
+    crash();
+    draw_for(1.5);
+    ASSERT_TRUE(game_over_GUI::Instance);
+    EXPECT_EQ(Screen::get().held_up_frames(), held_up);
 }
 
 TEST_F(ResultTest, OnlyALongerRunIsARecord) {

@@ -1,6 +1,7 @@
 #include "race/race_test.h"
 
 #include "core/game_controller.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "race/car_controller.h"
 #include "race/play_gui.h"
@@ -38,6 +39,19 @@ TEST_F(HudTest, NitroIsNotSpentAfterTheRunHasEnded) {
     crash();
     play().tap("NO2_btn");
     EXPECT_EQ(game_controller::NO2_amount(), 3);
+}
+
+TEST_F(HudTest, WhatTheRaceShowsOnlyLaterIsReadyBeforeItFirstShows) {
+    play().start();
+    draw_for(1.5);
+    const std::uint64_t held_up = engine::Screen::get().held_up_frames();
+    // The banner of a long flight, then the pause dialog.
+    game_controller::Instance->effect_wing_work(true);
+    draw_for(0.5);
+    play().key("escape");
+    draw_for(0.7);
+    EXPECT_TRUE(play().shows("PAUSED"));
+    EXPECT_EQ(engine::Screen::get().held_up_frames(), held_up);
 }
 
 TEST_F(HudTest, NothingOfTheLastRaceShowsInTheNext) {

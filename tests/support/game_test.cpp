@@ -1,8 +1,11 @@
 #include "support/game_test.h"
 
+#include "engine/render/screen.h"
 #include "playtest/script.h"
 
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 namespace game {
 
@@ -19,6 +22,15 @@ Playtest& GameTest::play() {
 void GameTest::script(const std::string& commands) {
     std::istringstream lines(commands);
     run_script(play(), lines, "script");
+}
+
+void GameTest::draw_for(double seconds) {
+    for (double passed = 0; passed < seconds; passed += play().frame_seconds()) {
+        play().frame();
+        Screen::get().capture();
+        // The time that a frame leaves to spare threads.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 } // namespace game

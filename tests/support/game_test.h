@@ -18,6 +18,8 @@ protected:
     Playtest& play();
     /// Runs `playtest` commands.
     void script(const std::string& commands);
+    /// Runs frames for that long, each drawn as a window would draw it, so that what is foreseen is made and shown.
+    void draw_for(double seconds);
     /// Ends the game. The next `play()` is a new launch, on `options.game.data_folder` if one is set.
     void quit() { playtest_.reset(); }
 

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/stored_keys.h"
 #include "engine/content/scenes.h"
+#include "engine/render/screen.h"
 #include "playtest/script.h"
 
 #include <sys/resource.h>
@@ -93,13 +94,19 @@ void measure_launches(const GameOptions& options) {
     std::filesystem::remove_all(folder);
 }
 
+std::uint64_t held_up_frames() {
+    return engine::Screen::get().held_up_frames();
+}
+
 void measure_home(Playtest& playtest) {
     play(playtest, "set \"tutorial show\" int 1\nset \"is_first_bonus aa\" int 1\nwait 1");
     for (const char* taps :
          {"tap \"GARAGE\"", "tap \"LEVEL\"", "tap \"SHOP\"", "tap \"MAPS\"", "tap settings_btn", "key escape"}) {
         const double before = processor_seconds();
+        const std::uint64_t held_up_before = held_up_frames();
         const Frames frames = play(playtest, fmt::format("{}\nwait 1", taps));
-        fmt::print("home, {}: slowest frame {:.1f} ms, {:.1f} ms of processor time a frame\n", taps, frames.worst(),
+        fmt::print("home, {}: slowest frame {:.1f} ms, {} waiting for pictures, {:.1f} ms of processor time a frame\n",
+                   taps, frames.worst(), held_up_frames() - held_up_before,
                    (processor_seconds() - before) * 1000 / static_cast<double>(frames.times.size()));
     }
 }
@@ -108,13 +115,16 @@ void measure_race(Playtest& playtest, int map) {
     choose_race(map);
     const double loading = change_scene(playtest, stored_keys::indexed(stored_keys::level_prefix, map));
     const double before = processor_seconds();
+    const std::uint64_t held_up_before = held_up_frames();
     const Frames race = play(playtest, "drive careful 30");
     const double processor = (processor_seconds() - before) * 1000 / static_cast<double>(race.times.size());
+    const std::uint64_t held_up = held_up_frames() - held_up_before;
     const Frames pause = play(playtest, "key escape\nwait 0.5\nkey escape\nwait 0.1");
     fmt::print("map {}: scene change {:.0f} ms, and {:.0f} back; a frame takes {:.1f} ms ({:.1f} at most, {} of {} "
-               "over 16.7) and {:.1f} ms of processor time; the pause dialog's slowest frame {:.1f} ms\n",
+               "over 16.7, {} waiting for pictures) and {:.1f} ms of processor time; the pause dialog's slowest frame "
+               "{:.1f} ms\n",
                map, loading, change_scene(playtest, "Home"), race.mean(), race.worst(), race.count_over(1000.0 / 60),
-               race.times.size(), processor, pause.worst());
+               race.times.size(), held_up, processor, pause.worst());
 }
 
 void measure_drawing(const GameOptions& options) {

@@ -69,6 +69,12 @@ void paint_world(Painter& painter) {
     paint_debug_lines(painter, view);
 }
 
+void foresee_world(Painter& painter) {
+    const Rect screen = painter.clip();
+    painter.set_clip({screen.min - screen.size(), screen.max + screen.size()});
+    paint_world(painter);
+}
+
 void draw_debug_line(Vec3 from, Vec3 to) {
     if (!App::get().info.is_developer) return;
     forget_old_debug_lines();

@@ -30,6 +30,9 @@ private:
 
 /// Paints the main camera's sky and everything that it sees.
 void paint_world(Painter& painter);
+/// Paints, for a painter that only foresees, all that lies within a screen of what the main camera sees: what may come
+/// into view before long.
+void foresee_world(Painter& painter);
 
 /// Draws a line in the world for this frame only, in the developer's view.
 void draw_debug_line(Vec3 from, Vec3 to);

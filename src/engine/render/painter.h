@@ -32,6 +32,7 @@ public:
     Painter(std::vector<Shape>& shapes, RasterCache& rasters, GlyphAtlas& glyphs, Vec2 screen,
             bool only_foresees = false);
 
+    bool only_foresees() const { return only_foresees_; }
     const Rect& clip() const { return clip_; }
     void set_clip(const Rect& clip) { clip_ = clip; }
 

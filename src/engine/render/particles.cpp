@@ -86,14 +86,18 @@ void ParticleEmitter::age(Particle& particle, float seconds) const {
 }
 
 void ParticleEmitter::draw(Painter& painter, const Projection& view) {
-    if (!sprite || particles_.empty() || !view.sees(last_position_.z)) return;
+    // Foreseen while there are none, so that the first to come out are not held up.
+    if (!sprite || (particles_.empty() && !painter.only_foresees()) || !view.sees(last_position_.z)) return;
     const Vec2 shape = sprite.size() / sprite.size().x;
     const Vec2 pixels = shape * std::max(size.x, size.y) * view.scale_at(last_position_.z).y;
     // A small drawing that spins is drawn ready turned, in steps too small to see, so that each particle is an
     // upright rectangle: a turned one costs a software driver several times as much.
-    const bool is_turned_ahead =
-        spin != Vec2{} && !sprite.picture().drawing.empty() && pixels.length() <= largest_turned;
+    const bool may_turn_ahead = spin != Vec2{} && !sprite.picture().drawing.empty();
+    const bool is_turned_ahead = may_turn_ahead && pixels.length() <= largest_turned;
     const int turns = is_turned_ahead ? turn_steps : 1;
+    // Near that size, a camera moving in or out may take it across before the next foresight.
+    if (painter.only_foresees() && may_turn_ahead && std::abs(std::log(pixels.length() / largest_turned)) < 0.25f)
+        painter.raster(sprite, pixels, false, is_turned_ahead ? 1 : turn_steps);
     const Raster* raster = painter.raster(sprite, pixels, false, turns);
     if (!raster) return;
     const int columns = Picture::turn_columns(turns);

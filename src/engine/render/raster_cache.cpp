@@ -17,6 +17,10 @@ namespace {
 // A raster serves while it is neither blurred by enlarging nor ragged by shrinking.
 constexpr float most_enlarging = 1.15f;
 constexpr float most_shrinking = 1.7f;
+// Once it is enlarged or shrunk past these, one at the size now shown is made on spare threads, to be ready before this
+// one stops serving: a camera that draws back shrinks all of the world at once, and would otherwise hold up a frame.
+constexpr float enlarging_to_foresee = 1.07f;
+constexpr float shrinking_to_foresee = 1.3f;
 constexpr float longest_side = 4096;
 // Every band reads the whole drawing again.
 constexpr int pixels_per_band = 80000;
@@ -27,10 +31,21 @@ constexpr std::size_t bytes_to_upload_a_frame = 1 << 20;
 // Above the drawing's threads, so that frames keep their pace while pictures are made for later.
 constexpr int background_niceness = 10;
 
-bool serves(const Raster& raster, Vec2 size) {
+bool is_of_fixed_pixels(const Raster& raster) {
+    return !raster.sprite.picture().pixels.rgba.empty();
+}
+
+bool serves(const Raster& raster, Vec2 size, float enlarging = most_enlarging, float shrinking = most_shrinking) {
     const Vec2 ratio = size / raster.size;
-    return !raster.sprite.picture().pixels.rgba.empty() ||
-           (std::max(ratio.x, ratio.y) <= most_enlarging && std::min(ratio.x, ratio.y) >= 1 / most_shrinking);
+    return is_of_fixed_pixels(raster) ||
+           (std::max(ratio.x, ratio.y) <= enlarging && std::min(ratio.x, ratio.y) >= 1 / shrinking);
+}
+
+/// How far a raster is from `size`, by its ratio along either side: the least is the sharpest.
+float stretch(const Raster& raster, Vec2 size) {
+    if (is_of_fixed_pixels(raster)) return 0;
+    const Vec2 ratio = size / raster.size;
+    return std::max(std::abs(std::log(ratio.x)), std::abs(std::log(ratio.y)));
 }
 
 int side_in_pixels(float wanted, bool repeats) {
@@ -134,26 +149,37 @@ Raster& RasterCache::add(const Sprite& sprite, Vec2 size, bool repeats, int turn
     raster.size = size;
     raster.repeats = repeats;
     raster.turns = turns;
-    raster.last_used = frame_;
     return raster;
 }
 
 const Raster* RasterCache::find(const Sprite& sprite, Vec2 size, bool repeats, int turns) {
     size = {std::clamp(size.x, 1.0f, longest_side), std::clamp(size.y, 1.0f, longest_side)};
+    // The sharpest of those made. One still to be made is waited for only when none of them serves.
+    Raster* sharpest = nullptr;
+    float least_stretch = 0;
+    Raster* unmade = nullptr;
     for (Raster& raster : rasters_) {
         if (raster.sprite != sprite || raster.repeats != repeats || raster.turns != turns || !serves(raster, size))
             continue;
-        raster.last_used = frame_;
-        return raster.texture ? &raster : nullptr;
+        if (!raster.texture) {
+            unmade = unmade ? unmade : &raster;
+        } else if (const float off = stretch(raster, size); !sharpest || off < least_stretch) {
+            sharpest = &raster;
+            least_stretch = off;
+        }
     }
-    add(sprite, size, repeats, turns);
-    return nullptr;
+    Raster& chosen = sharpest ? *sharpest : unmade ? *unmade : add(sprite, size, repeats, turns);
+    chosen.last_used = frame_;
+    if (sharpest && !serves(*sharpest, size, enlarging_to_foresee, shrinking_to_foresee))
+        foresee(sprite, size, repeats, turns);
+    return sharpest;
 }
 
 void RasterCache::foresee(const Sprite& sprite, Vec2 size, bool repeats, int turns) {
     size = {std::clamp(size.x, 1.0f, longest_side), std::clamp(size.y, 1.0f, longest_side)};
     for (const Raster& raster : rasters_)
-        if (raster.sprite == sprite && raster.repeats == repeats && raster.turns == turns && serves(raster, size))
+        if (raster.sprite == sprite && raster.repeats == repeats && raster.turns == turns &&
+            serves(raster, size, enlarging_to_foresee, shrinking_to_foresee))
             return;
     add(sprite, size, repeats, turns).is_foreseen = true;
     is_any_foreseen_ = true;
@@ -180,10 +206,19 @@ void RasterCache::take_made() {
     in_making_.clear();
 }
 
+void RasterCache::count_hold_up() {
+    if (last_held_up_ == frame_) return;
+    ++held_up_frames_;
+    last_held_up_ = frame_;
+}
+
 bool RasterCache::make_missing() {
     // What is on its way is further along than anything started now.
     const auto is_needed = [this](const Raster* raster) { return raster->last_used == frame_; };
-    if (std::any_of(in_making_.begin(), in_making_.end(), is_needed)) take_made();
+    if (std::any_of(in_making_.begin(), in_making_.end(), is_needed)) {
+        count_hold_up();
+        take_made();
+    }
     bool is_any_made = false;
     std::erase_if(made_, [&](auto& made) {
         if (!is_needed(made.first)) return false;
@@ -196,6 +231,7 @@ bool RasterCache::make_missing() {
     for (Raster& raster : rasters_)
         if (!raster.texture && (!raster.is_foreseen || is_needed(&raster))) missing.push_back(&raster);
     if (missing.empty()) return is_any_made;
+    count_hold_up();
     sort_by_area(missing);
     // Room is made first, so that what a new scene shows does not come on top of all that the last one left.
     std::size_t coming = 0;

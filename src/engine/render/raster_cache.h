@@ -26,6 +26,7 @@ struct Raster {
     bool is_opaque = false;
     Color bottom_color;
     std::size_t bytes = 0;
+    /// The frame that last drew it, or 0 for one that is foreseen and not made yet.
     std::uint64_t last_used = 0;
     /// Foreseen, and not made yet: it is made on spare threads.
     bool is_foreseen = false;
@@ -42,12 +43,15 @@ struct RasterPixels {
 /// Keeps the rasters that are in use, and as many others as a budget allows.
 class RasterCache {
 public:
-    /// A raster close to `size` pixels. Null when there is none yet: it is then made by `make_missing`.
+    /// The sharpest raster close to `size` pixels. Null when there is none yet: it is then made by `make_missing`.
+    /// When the one found is far from `size`, one at `size` is foreseen.
     const Raster* find(const Sprite& sprite, Vec2 size, bool repeats, int turns = 1);
-    /// Has a raster that is about to be needed made on spare threads, unless there is one.
+    /// Has a raster that is about to be needed made on spare threads, unless there is one near enough to `size`.
     void foresee(const Sprite& sprite, Vec2 size, bool repeats, int turns = 1);
     /// Rasterises on all processors. Returns whether anything was missing.
     bool make_missing();
+    /// The frames so far that waited for a raster to be made.
+    std::uint64_t held_up_frames() const { return held_up_frames_; }
     /// Starts making what was foreseen, and hands a few of the rasters made to the graphics card.
     void make_foreseen();
     void end_frame(std::size_t budget_bytes);
@@ -59,9 +63,13 @@ private:
     static void finish(Raster& raster, RasterPixels& made);
     /// Waits for the rasters in making.
     void take_made();
+    void count_hold_up();
 
     std::list<Raster> rasters_;
-    std::uint64_t frame_ = 0;
+    /// From 1, so that no raster was last used in the frame that is none.
+    std::uint64_t frame_ = 1;
+    std::uint64_t held_up_frames_ = 0;
+    std::uint64_t last_held_up_ = 0;
     std::size_t budget_bytes_ = 0;
     std::vector<Raster*> in_making_;
     /// Something has been foreseen since the last batch was started.

@@ -8,12 +8,15 @@ namespace {
 
 /// Rasters out of use are dropped once all of them take more memory than this many screens.
 constexpr float raster_budget_in_screens = 6;
+/// Frames between two foresights of what may be shown before long.
+constexpr std::uint64_t frames_between_foresights = 8;
 
 } // namespace
 
 void Renderer::build_list() {
     const Vec2 screen = screen_size();
     rasters_.end_frame(static_cast<std::size_t>(screen.x * screen.y * 4 * raster_budget_in_screens));
+    if (paint_ahead_ && lists_built_++ % frames_between_foresights == 0) foresee(paint_ahead_);
     rasters_.make_foreseen();
     glyphs_.trim();
     do {

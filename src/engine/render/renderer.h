@@ -13,18 +13,23 @@ class Painter;
 /// Draws frames with the graphics context that is current when it is made.
 class Renderer {
 public:
-    /// `paint` may be called more than once for a frame.
-    explicit Renderer(std::function<void(Painter&)> paint) : paint_(std::move(paint)) {}
+    /// `paint` may be called more than once for a frame. Every few frames, `paint_ahead` paints for a painter that
+    /// only foresees what may be shown before long.
+    explicit Renderer(std::function<void(Painter&)> paint, std::function<void(Painter&)> paint_ahead = {})
+        : paint_(std::move(paint)), paint_ahead_(std::move(paint_ahead)) {}
 
     void draw();
     Pixmap capture();
     /// Has the pictures that `paint` asks for made on spare threads, for frames to come.
     void foresee(const std::function<void(Painter&)>& paint);
+    std::uint64_t held_up_frames() const { return rasters_.held_up_frames(); }
 
 private:
     void build_list();
 
     std::function<void(Painter&)> paint_;
+    std::function<void(Painter&)> paint_ahead_;
+    std::uint64_t lists_built_ = 0;
     Gpu gpu_;
     RasterCache rasters_;
     GlyphAtlas glyphs_;

@@ -32,6 +32,8 @@ public:
     /// Paints only to have the pictures asked for made on spare threads, for frames to come. Nothing happens while
     /// no window is drawn.
     std::function<void(const std::function<void(Painter&)>& paint)> foresee;
+    /// The frames so far that waited for pictures to be made before they could be drawn: each of them is a hitch.
+    std::function<std::uint64_t()> held_up_frames;
 };
 
 inline Vec2 screen_size() {
