@@ -16,13 +16,14 @@ constexpr std::uint64_t frames_between_foresights = 8;
 void Renderer::build_list() {
     const Vec2 screen = screen_size();
     rasters_.end_frame(static_cast<std::size_t>(screen.x * screen.y * 4 * raster_budget_in_screens));
-    if (paint_ahead_ && lists_built_++ % frames_between_foresights == 0) foresee(paint_ahead_);
     rasters_.make_foreseen();
     glyphs_.trim();
     do {
         Painter painter(shapes_, rasters_, glyphs_, screen);
         paint_(painter);
     } while (rasters_.make_missing());
+    // After the frame's own, which are made at once on all processors rather than waited for on spare ones.
+    if (paint_ahead_ && lists_built_++ % frames_between_foresights == 0) foresee(paint_ahead_);
     occlusion_.keep_visible(shapes_, screen, list_);
 }
 
