@@ -318,6 +318,32 @@ TEST_F(RenderTest, APictureDrawnSmallerIsMadeAgainOnSpareThreadsWhileItsRasterSt
     EXPECT_EQ(rasters.held_up_frames(), 1U);
 }
 
+TEST_F(RenderTest, APictureNeededWhileItIsMadeAheadIsMadeAtOnceAndOutlivesItsBatch) {
+    Screen::get().capture();
+    RasterCache rasters;
+    const Sprite halves = Sprite::find("halves");
+    constexpr Vec2 side{2000, 2000};
+    rasters.foresee(halves, side, false);
+    rasters.end_frame(64 << 20);
+    rasters.make_foreseen();
+
+    // Made here rather than waited for.
+    EXPECT_FALSE(rasters.find(halves, side, false));
+    EXPECT_TRUE(rasters.make_missing());
+    ASSERT_TRUE(rasters.find(halves, side, false));
+    EXPECT_EQ(rasters.held_up_frames(), 1U);
+    // Out of use and over a budget of nothing while its batch still points to it, then the batch is handed over.
+    rasters.end_frame(0);
+    rasters.end_frame(0);
+    for (int frame = 0; frame < 60; ++frame) {
+        rasters.end_frame(0);
+        rasters.make_foreseen();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    rasters.end_frame(0);
+    EXPECT_FALSE(rasters.find(halves, side, false));
+}
+
 TEST_F(RenderTest, WhatLiesWithinAScreenOfTheViewIsForeseen) {
     // The screen shows 48 by 27 units. 10 units of the picture are 100 pixels, 3 of a particle's 30.
     write_content("vorn/sprite/flag.svg", R"(<svg viewBox="0 0 1000 1000"><rect width="1000" height="1000"/></svg>)");

@@ -213,20 +213,20 @@ void RasterCache::count_hold_up() {
 }
 
 bool RasterCache::make_missing() {
-    // What is on its way is further along than anything started now.
     const auto is_needed = [this](const Raster* raster) { return raster->last_used == frame_; };
-    if (std::any_of(in_making_.begin(), in_making_.end(), is_needed)) {
-        count_hold_up();
-        take_made();
-    }
     bool is_any_made = false;
     std::erase_if(made_, [&](auto& made) {
         if (!is_needed(made.first)) return false;
-        finish(*made.first, made.second);
-        return is_any_made = true;
+        made.first->is_in_batch = false;
+        if (!made.first->texture) {
+            finish(*made.first, made.second);
+            is_any_made = true;
+        }
+        return true;
     });
 
-    // A foreseen raster that is needed before its making began is made now, like any other.
+    // A foreseen raster that is needed before it has been made is made now, like any other, rather than waited for:
+    // the spare threads may have much else to make before it.
     std::vector<Raster*> missing;
     for (Raster& raster : rasters_)
         if (!raster.texture && (!raster.is_foreseen || is_needed(&raster))) missing.push_back(&raster);
@@ -250,16 +250,23 @@ void RasterCache::make_foreseen() {
     std::size_t uploaded = 0;
     while (!made_.empty() && uploaded < bytes_to_upload_a_frame) {
         auto& [raster, made] = made_.back();
-        uploaded += made.pixels.rgba.size();
-        finish(*raster, made);
-        // The newest of those out of use, so that it is the last to be dropped for the budget.
-        raster->last_used = frame_;
+        raster->is_in_batch = false;
+        // Unless it was needed sooner, and made then.
+        if (!raster->texture) {
+            uploaded += made.pixels.rgba.size();
+            finish(*raster, made);
+            // The newest of those out of use, so that it is the last to be dropped for the budget.
+            raster->last_used = frame_;
+        }
         made_.pop_back();
     }
     if (making_.valid() || !made_.empty() || !std::exchange(is_any_foreseen_, false)) return;
 
     for (Raster& raster : rasters_)
-        if (raster.is_foreseen) in_making_.push_back(&raster);
+        if (raster.is_foreseen) {
+            raster.is_in_batch = true;
+            in_making_.push_back(&raster);
+        }
     if (in_making_.empty()) return;
     sort_by_area(in_making_);
     // Half the processors, and the other half left to the drawing.
@@ -272,12 +279,14 @@ void RasterCache::make_foreseen() {
 void RasterCache::drop_out_of_use(std::size_t budget_bytes) {
     std::size_t total = 0;
     for (const Raster& raster : rasters_) total += raster.bytes;
+    // Nor is one that the spare threads are making or have made, which they and the batch point to.
+    const auto is_kept = [](const Raster& raster) { return raster.is_foreseen || raster.is_in_batch; };
     while (total > budget_bytes) {
         // Foreseen rasters are not dropped before they have been made and used.
-        const auto oldest = std::min_element(rasters_.begin(), rasters_.end(), [](const Raster& a, const Raster& b) {
-            return a.is_foreseen < b.is_foreseen || (a.is_foreseen == b.is_foreseen && a.last_used < b.last_used);
+        const auto oldest = std::min_element(rasters_.begin(), rasters_.end(), [&](const Raster& a, const Raster& b) {
+            return is_kept(a) < is_kept(b) || (is_kept(a) == is_kept(b) && a.last_used < b.last_used);
         });
-        if (oldest->is_foreseen || oldest->last_used == frame_) break;
+        if (is_kept(*oldest) || oldest->last_used == frame_) break;
         total -= oldest->bytes;
         rasters_.erase(oldest);
     }

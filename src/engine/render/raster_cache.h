@@ -30,6 +30,8 @@ struct Raster {
     std::uint64_t last_used = 0;
     /// Foreseen, and not made yet: it is made on spare threads.
     bool is_foreseen = false;
+    /// In the batch that the spare threads are making, or that they have made and is not handed over yet.
+    bool is_in_batch = false;
 };
 
 /// A raster's pixels and all else about it that needs no graphics context.
@@ -61,7 +63,7 @@ private:
     /// Drops the rasters that were not used in this frame, the oldest first, until the rest fit in the budget.
     void drop_out_of_use(std::size_t budget_bytes);
     static void finish(Raster& raster, RasterPixels& made);
-    /// Waits for the rasters in making.
+    /// Takes the batch that the spare threads have made.
     void take_made();
     void count_hold_up();
 
