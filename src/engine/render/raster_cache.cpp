@@ -279,10 +279,10 @@ void RasterCache::make_foreseen() {
 void RasterCache::drop_out_of_use(std::size_t budget_bytes) {
     std::size_t total = 0;
     for (const Raster& raster : rasters_) total += raster.bytes;
-    // Nor is one that the spare threads are making or have made, which they and the batch point to.
+    // Foreseen rasters are not dropped before they have been made and used, nor those in a batch of the spare
+    // threads, which it points to.
     const auto is_kept = [](const Raster& raster) { return raster.is_foreseen || raster.is_in_batch; };
     while (total > budget_bytes) {
-        // Foreseen rasters are not dropped before they have been made and used.
         const auto oldest = std::min_element(rasters_.begin(), rasters_.end(), [&](const Raster& a, const Raster& b) {
             return is_kept(a) < is_kept(b) || (is_kept(a) == is_kept(b) && a.last_used < b.last_used);
         });
