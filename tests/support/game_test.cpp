@@ -4,6 +4,7 @@
 #include "playtest/script.h"
 
 #include <chrono>
+#include <cmath>
 #include <sstream>
 #include <thread>
 
@@ -25,7 +26,8 @@ void GameTest::script(const std::string& commands) {
 }
 
 void GameTest::draw_for(double seconds) {
-    for (double passed = 0; passed < seconds; passed += play().frame_seconds()) {
+    const auto count = static_cast<int>(std::ceil(seconds / play().frame_seconds()));
+    for (int frame = 0; frame < count; ++frame) {
         play().frame();
         Screen::get().capture();
         // The time that a frame leaves to spare threads.
