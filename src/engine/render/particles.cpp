@@ -14,6 +14,9 @@ constexpr int turn_steps = 64;
 /// In pixels, the longest diagonal of a particle that is drawn ready turned, so that all its turns take at most
 /// 400 pixels square. Larger ones are few, and are turned as they are drawn.
 constexpr float largest_turned = 48;
+/// Within this factor of that size, a camera moving in or out may take a particle across it before the next foresight,
+/// so both of its forms are foreseen.
+constexpr float turned_either_way = 1.3f;
 
 /// The share of the particles that the lowest quality throws.
 constexpr float lowest_quality_share = 0.4f;
@@ -95,8 +98,9 @@ void ParticleEmitter::draw(Painter& painter, const Projection& view) {
     const bool may_turn_ahead = spin != Vec2{} && !sprite.picture().drawing.empty();
     const bool is_turned_ahead = may_turn_ahead && pixels.length() <= largest_turned;
     const int turns = is_turned_ahead ? turn_steps : 1;
-    // Near that size, a camera moving in or out may take it across before the next foresight.
-    if (painter.only_foresees() && may_turn_ahead && std::abs(std::log(pixels.length() / largest_turned)) < 0.25f)
+    const float from_largest = pixels.length() / largest_turned;
+    if (painter.only_foresees() && may_turn_ahead && from_largest > 1 / turned_either_way &&
+        from_largest < turned_either_way)
         painter.raster(sprite, pixels, false, is_turned_ahead ? 1 : turn_steps);
     const Raster* raster = painter.raster(sprite, pixels, false, turns);
     if (!raster) return;

@@ -25,9 +25,9 @@ const UiItem* touched_item(const std::vector<UiItem>& items, Vec2 screen_point);
 
 void fit_canvases();
 void paint_ui(Painter& painter);
-/// Has the pictures of an inactive subtree made on spare threads, at the sizes that it would show them now, and the
-/// glyphs of its texts made at once, so that it appears without a hitch. Inactive objects inside it are left out,
-/// unless `with_hidden`: for a copy whose components never run to show them.
+/// Has the pictures of a subtree that is not shown yet made on spare threads, at the sizes that it would show them now,
+/// and the glyphs of its texts made at once, so that it appears without a hitch. Inactive objects inside it are left
+/// out, unless `with_hidden`: for those that code shows later, or a copy whose components never run to show them.
 void foresee_ui(Object& root, bool with_hidden = false);
 
 } // namespace engine
