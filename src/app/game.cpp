@@ -11,8 +11,6 @@
 namespace game {
 namespace {
 
-constexpr const char* product_name = "Skarrow Dash";
-
 /// Beside the program in a build, or in the data folder of an installation.
 std::string find_content() {
     for (const char* relative : {"content", SKARROW_INSTALLED_CONTENT}) {
@@ -25,11 +23,11 @@ std::string find_content() {
 
 EngineOptions engine_options(const GameOptions& options, const Host& host) {
     return {
-        .app = {product_name, build_settings::package_id, build_settings::version, options.data_folder,
+        .app = {Game::product_name, build_settings::package_id, build_settings::version, options.data_folder,
                 options.server_url, options.is_developer},
         .content = {{find_content()}, "scenes", "vorn/prefab", "vorn/sprite", "vorn/sound"},
         .audio = host.audio,
-        .window = {product_name, options.width, options.height, options.fullscreen, host.offscreen},
+        .window = {Game::product_name, options.width, options.height, options.fullscreen, host.offscreen},
         .window_icon = "ui/app_icon",
         .seed = host.seed,
     };

@@ -28,6 +28,7 @@ struct Host {
 class Game {
 public:
     static constexpr const char* program_name = "skarrow-dash";
+    static constexpr const char* product_name = "Skarrow Dash";
     static constexpr const char* boot_scene = "Boot";
 
     /// Raises an `Error` when the first scene or the content is missing.

@@ -263,4 +263,11 @@ void Window::set_icon(std::span<const std::uint8_t> rgba, int side) {
     if (icon) SDL_SetWindowIcon(state_->window.get(), icon.get());
 }
 
+void show_error_box(const std::string& title, const std::string& message) {
+    // The box is drawn by the video driver, which the window may already have closed.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 } // namespace engine
