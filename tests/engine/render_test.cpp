@@ -125,16 +125,57 @@ TEST_F(RenderTest, TrianglesThatMakeAnUprightRectangleAreDrawnAsOneQuadForEachRe
     }
 }
 
-TEST(DrawListTest, UprightQuadsAreBatchedApartFromTriangles) {
-    const auto shape = [](Shape::Kind kind) { return Shape{kind, {}, {}}; };
-    DrawList list;
-    for (const Shape::Kind kind : {Shape::Kind::upright_quad, Shape::Kind::upright_quad, Shape::Kind::triangle,
-                                   Shape::Kind::quad, Shape::Kind::upright_quad})
-        list.add(shape(kind));
-    std::string batches;
-    for (const DrawList::Batch& batch : list.batches)
-        batches += fmt::format("{}{} ", batch.is_upright ? "U" : "T", batch.count);
-    EXPECT_EQ(batches, "U12 T9 U6 ");
+TEST(DrawListTest, AShapeJoinsAnEarlierBatchOfItsStateOnlyPastShapesThatItDoesNotMeet) {
+    struct Placed {
+        char state;
+        Shape::Kind kind;
+        float left, right;
+    };
+    constexpr auto upright = Shape::Kind::upright_quad;
+    constexpr auto triangle = Shape::Kind::triangle;
+    struct Case {
+        const char* what;
+        std::vector<Placed> shapes;
+        const char* batches;
+    };
+    const std::vector<Case> cases{
+        {"apart", {{'a', upright, 0, 10}, {'b', upright, 20, 30}, {'a', upright, 40, 50}}, "aU:0,2 bU:1"},
+        {"overlapping", {{'a', upright, 0, 10}, {'b', upright, 5, 15}, {'a', upright, 12, 20}}, "aU:0 bU:1 aU:2"},
+        {"touching", {{'a', upright, 0, 10}, {'b', upright, 10, 20}, {'a', upright, 20, 30}}, "aU:0,2 bU:1"},
+        {"one state, two kinds",
+         {{'a', upright, 0, 10}, {'a', triangle, 20, 30}, {'a', Shape::Kind::quad, 40, 50}, {'a', upright, 60, 70}},
+         "aU:0,3 aT:1,2"},
+        {"met further back",
+         {{'a', upright, 0, 10}, {'b', upright, 20, 30}, {'c', upright, 60, 70}, {'a', upright, 25, 35}},
+         "aU:0 bU:1 cU:2 aU:3"},
+    };
+    for (const Case& test : cases) {
+        DrawList list;
+        for (std::size_t index = 0; index < test.shapes.size(); ++index) {
+            const auto& [state, kind, left, right] = test.shapes[index];
+            Shape shape{kind, {.is_blended = state != 'b', .clip = {{}, {state == 'c' ? 99.0f : 100.0f, 100}}}, {}};
+            const Vec2 uv{static_cast<float>(index), 0};
+            shape.corners = {
+                Vertex{{left, 0}, uv, {}}, {{right, 0}, uv, {}}, {{right, 10}, uv, {}}, {{left, 10}, uv, {}}};
+            list.add(shape);
+        }
+        list.finish();
+
+        std::string batches;
+        for (const DrawList::Batch& batch : list.batches) {
+            char state = batch.state.is_blended ? 'a' : 'b';
+            if (batch.state.clip.max.x < 100) state = 'c';
+            batches += fmt::format("{}{}:", state, batch.is_upright ? 'U' : 'T');
+            const auto first = static_cast<std::size_t>(batch.first);
+            for (std::size_t vertex = first; vertex < first + static_cast<std::size_t>(batch.count); vertex += 3) {
+                const auto id = static_cast<int>(list.vertices[vertex].uv.x);
+                if (vertex == first || id != static_cast<int>(list.vertices[vertex - 3].uv.x))
+                    batches += fmt::format("{}{}", vertex == first ? "" : ",", id);
+            }
+            batches += ' ';
+        }
+        EXPECT_EQ(batches, std::string(test.batches) + ' ') << test.what;
+    }
 }
 
 TEST_F(RenderTest, AMeshRectangleShowsItsRepeatsAsTheTrianglesWould) {

@@ -39,7 +39,9 @@ struct Shape {
     std::array<Vertex, 4> corners;
 };
 
-/// One frame as batches of triangles, from back to front.
+/// One frame as batches of triangles, from back to front. A software driver pays more for each change of state than
+/// for many of the pixels a batch fills, so a shape joins an earlier batch of its state when nothing added since
+/// overlaps it: that changes what is drawn first only where the two do not meet.
 struct DrawList {
     struct PackedVertex {
         Vec2 position;
@@ -58,9 +60,26 @@ struct DrawList {
 
     void clear();
     void add(const Shape& shape);
+    /// Lays out `vertices` batch by batch, once all the shapes are added.
+    void finish();
 
     std::vector<PackedVertex> vertices;
     std::vector<Batch> batches;
+
+private:
+    /// How many batches back a shape may go.
+    static constexpr std::size_t reach = 16;
+
+    struct Placed {
+        std::size_t batch;
+        std::size_t first;
+        std::size_t count;
+    };
+    /// The shapes' vertices in the order added, and where each shape goes.
+    std::vector<PackedVertex> added_;
+    std::vector<Placed> placed_;
+    /// What each batch covers.
+    std::vector<Rect> bounds_;
 };
 
 } // namespace engine

@@ -5,8 +5,8 @@
 namespace engine {
 namespace {
 
-constexpr int page_side = 512;
-constexpr std::size_t most_pages = 8;
+constexpr int page_side = 1024;
+constexpr std::size_t most_pages = 2;
 
 /// With a clear border of one pixel for the filter to fade into.
 Pixmap to_white_pixels(const fonts::Coverage& coverage) {

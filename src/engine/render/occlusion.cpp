@@ -69,6 +69,7 @@ void Occlusion::keep_visible(const std::vector<Shape>& shapes, Vec2 screen, Draw
 
     list.clear();
     for (auto shape = kept_.rbegin(); shape != kept_.rend(); ++shape) list.add(*shape);
+    list.finish();
 }
 
 Occlusion::Block Occlusion::pixels_of(const Shape& shape) {
