@@ -119,11 +119,11 @@ void money_controller::set_usd_spend(float usd) {
 }
 
 bool money_controller::is_remove_ads() {
-    return settings::get_int(remove_ads_key) == 1;
+    return settings::get_flag(remove_ads_key);
 }
 
 void money_controller::set_is_remove_ads(bool removed) {
-    settings::set_int(remove_ads_key, removed ? 1 : 0);
+    settings::set_flag(remove_ads_key, removed);
 }
 
 double money_controller::RATE_usd_SOFT_currency_with_coin_gain() {

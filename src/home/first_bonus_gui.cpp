@@ -23,11 +23,11 @@ void first_bonus_GUI::describe(Schema<first_bonus_GUI>& schema) {
 }
 
 bool first_bonus_GUI::is_first_bonus() {
-    return settings::get_int(collected_key) == 1;
+    return settings::get_flag(collected_key);
 }
 
 void first_bonus_GUI::set_is_first_bonus(bool collected) {
-    settings::set_int(collected_key, collected ? 1 : 0);
+    settings::set_flag(collected_key, collected);
 }
 
 void first_bonus_GUI::load() {

@@ -19,12 +19,12 @@ std::string kind_key(int day) {
 void gift_day_data::save() {
     data *= gift_GUI::reward_factor();
     settings::set_string(amount_key(day), fixed_text(data, 0));
-    settings::set_int(kind_key(day), is_hard ? 1 : 0);
+    settings::set_flag(kind_key(day), is_hard);
 }
 
 void gift_day_data::load() {
     data = parse_number(settings::get_string(amount_key(day))).value_or(0);
-    is_hard = settings::get_int(kind_key(day)) == 1;
+    is_hard = settings::get_flag(kind_key(day));
 }
 
 } // namespace game

@@ -6,11 +6,11 @@
 namespace game {
 
 bool social_mark_v2::is_reward() const {
-    return settings::get_int(TAG_NAME_FIELD()) == 1;
+    return settings::get_flag(TAG_NAME_FIELD());
 }
 
 void social_mark_v2::set_is_reward(bool done) const {
-    settings::set_int(TAG_NAME_FIELD(), done ? 1 : 0);
+    settings::set_flag(TAG_NAME_FIELD(), done);
 }
 
 double social_mark_v2::bonus_SOFT() const {

@@ -48,19 +48,19 @@ usd_split starter_controller::amount_receive() {
 }
 
 bool starter_controller::is_bought() {
-    return settings::get_int(bought_key) == 1;
+    return settings::get_flag(bought_key);
 }
 
 void starter_controller::set_is_bought(bool bought) {
-    settings::set_int(bought_key, bought ? 1 : 0);
+    settings::set_flag(bought_key, bought);
 }
 
 bool starter_controller::is_fist_time_view() {
-    return settings::get_int(seen_key) == 1;
+    return settings::get_flag(seen_key);
 }
 
 void starter_controller::set_is_fist_time_view(bool seen) {
-    settings::set_int(seen_key, seen ? 1 : 0);
+    settings::set_flag(seen_key, seen);
 }
 
 bool starter_controller::is_monster_car_lock() {

@@ -14,19 +14,19 @@ constexpr const char* seen_key = "is_fist_time_view VIP";
 } // namespace
 
 bool VIP_controller::is_bought() {
-    return settings::get_int(bought_key) == 1;
+    return settings::get_flag(bought_key);
 }
 
 void VIP_controller::set_is_bought(bool bought) {
-    settings::set_int(bought_key, bought ? 1 : 0);
+    settings::set_flag(bought_key, bought);
 }
 
 bool VIP_controller::is_fist_time_view() {
-    return settings::get_int(seen_key) == 1;
+    return settings::get_flag(seen_key);
 }
 
 void VIP_controller::set_is_fist_time_view(bool seen) {
-    settings::set_int(seen_key, seen ? 1 : 0);
+    settings::set_flag(seen_key, seen);
 }
 
 void VIP_controller::purchase_success() {

@@ -69,11 +69,11 @@ void GameManager::set_count_play_finish(int count) {
 }
 
 bool GameManager::is_fist_time_win() {
-    return settings::get_int(first_win_key) == 1;
+    return settings::get_flag(first_win_key);
 }
 
 void GameManager::set_is_fist_time_win(bool has_won) {
-    settings::set_int(first_win_key, has_won ? 1 : 0);
+    settings::set_flag(first_win_key, has_won);
 }
 
 int GameManager::get_level_stars(int level) {

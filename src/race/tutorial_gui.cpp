@@ -45,11 +45,11 @@ void tutorial_GUI::describe(Schema<tutorial_GUI>& schema) {
 }
 
 bool tutorial_GUI::is_show() {
-    return settings::get_int(completed_key) == 1;
+    return settings::get_flag(completed_key);
 }
 
 void tutorial_GUI::set_is_show(bool is_completed) {
-    settings::set_int(completed_key, is_completed ? 1 : 0);
+    settings::set_flag(completed_key, is_completed);
 }
 
 Ref<tutorial_GUI> tutorial_GUI::load() {

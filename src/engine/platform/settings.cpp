@@ -66,6 +66,14 @@ void set_int(std::string_view key, int value) {
     set<std::int64_t>(key, value);
 }
 
+bool get_flag(std::string_view key) {
+    return get_int(key) == 1;
+}
+
+void set_flag(std::string_view key, bool value) {
+    set_int(key, value ? 1 : 0);
+}
+
 void set_float(std::string_view key, float value) {
     // One bad sum must not wipe out a balance.
     if (std::isnan(value)) return log::warning(fmt::format("\"{}\" keeps its value: the new one is not a number", key));

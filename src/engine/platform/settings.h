@@ -13,6 +13,9 @@ float get_float(std::string_view key, float fallback = 0);
 std::string get_string(std::string_view key, std::string_view fallback = "");
 
 void set_int(std::string_view key, int value);
+/// A yes or no, stored as the whole number 1 or 0. Anything but 1 reads as no.
+bool get_flag(std::string_view key);
+void set_flag(std::string_view key, bool value);
 /// Ignores a NaN.
 void set_float(std::string_view key, float value);
 void set_string(std::string_view key, std::string_view value);

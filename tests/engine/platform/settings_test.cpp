@@ -145,6 +145,12 @@ TEST_F(SettingsTest, WildValuesReadAsSensibleOnes) {
     EXPECT_EQ(settings::get_float("vast"), std::numeric_limits<float>::max());
     EXPECT_EQ(settings::get_int("null", 4), 4);
     EXPECT_EQ(settings::get_string("blob", "none"), "none");
+    // A yes is a stored 1 and nothing else.
+    for (const char* key : {"huge", "low", "vast", "null", "blob", "missing"})
+        EXPECT_FALSE(settings::get_flag(key)) << key;
+    settings::set_flag("seen", true);
+    EXPECT_EQ(settings::get_int("seen"), 1);
+    EXPECT_TRUE(settings::get_flag("seen"));
 
     settings::set_float("gold", 25);
     settings::set_float("gold", std::nanf(""));
