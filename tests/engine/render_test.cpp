@@ -258,6 +258,22 @@ TEST_F(RenderTest, ADrawingTurnsAStepFurtherAnticlockwiseInEachCell) {
     EXPECT_EQ(sides, "RBRB BBRR BRBR RRBB ");
 }
 
+TEST_F(RenderTest, ASheetOfTurnsMadeInBandsIsTheSheetMadeWhole) {
+    const Picture picture = Picture::read_svg((folder_ / "vorn/sprite/halves.svg").string());
+    // Nine turns in three rows of 30-pixel cells, made in bands that end on the cells' edges and inside them. Where a
+    // band ends inside a cell, the rasteriser smooths a few of its pixels a little differently.
+    Pixmap whole(90, 90);
+    picture.rasterize(whole, 0, whole.height, 9);
+    for (const int band : {30, 45}) {
+        Pixmap banded(90, 90);
+        for (int first_row = 0; first_row < banded.height; first_row += band)
+            picture.rasterize(banded, first_row, std::min(band, banded.height - first_row), 9);
+        std::size_t different = 0;
+        for (std::size_t byte = 0; byte < whole.rgba.size(); ++byte) different += banded.rgba[byte] != whole.rgba[byte];
+        EXPECT_LE(different, band == 30 ? 0 : whole.rgba.size() / 100) << band;
+    }
+}
+
 TEST_F(RenderTest, ASpinningParticleAQuarterTurnLaterShowsItsPictureTurnedAQuarter) {
     // 3 units are small enough to be drawn from turns made ahead, 6 are turned as they are drawn.
     for (const int size : {3, 6}) {

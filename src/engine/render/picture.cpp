@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -79,7 +80,10 @@ void Picture::rasterize(Pixmap& target, int first_row, int count, int turns) con
         const Vec2 middle = origin + size / 2;
         const std::string_view body = std::string_view(drawing).substr(0, drawing.rfind("</svg>"));
         svg = fmt::format(R"svg(<svg width="{}" height="{}">)svg", target.width, count);
-        for (int turn = 0; turn < turns; ++turn) {
+        // Each turn stays within its cell, so the rows asked for need only the cells that they cross.
+        const int first_turn = first_row / cell_pixels * columns;
+        const int end_turn = std::min(turns, ((first_row + count - 1) / cell_pixels + 1) * columns);
+        for (int turn = first_turn; turn < end_turn; ++turn) {
             const float x = (static_cast<float>(turn % columns) + 0.5f) * cell;
             const int row = turn / columns;
             const float y = (static_cast<float>(row) + 0.5f) * cell - static_cast<float>(first_row);
