@@ -22,7 +22,7 @@ constexpr float most_shrinking = 1.7f;
 constexpr float enlarging_to_foresee = 1.07f;
 constexpr float shrinking_to_foresee = 1.3f;
 constexpr float longest_side = 4096;
-// Every band reads the whole drawing again.
+// Every band reads the whole drawing again, but for the turns of a sheet that it does not cross.
 constexpr int pixels_per_band = 80000;
 constexpr int most_bands = 8;
 // Foreseen rasters go to the graphics card a few at a time, so that no frame takes much longer for them: a software
@@ -102,7 +102,14 @@ std::vector<Pixmap> rasterize_all(const std::vector<Raster*>& rasters, std::size
                                    ? pixmaps.emplace_back(turned_sides(raster->size, raster->turns))
                                    : pixmaps.emplace_back(side_in_pixels(raster->size.x, raster->repeats),
                                                           side_in_pixels(raster->size.y, raster->repeats));
-        const int rows = pixels.height / std::clamp(pixels.width * pixels.height / pixels_per_band, 1, most_bands) + 1;
+        int rows = pixels.height / std::clamp(pixels.width * pixels.height / pixels_per_band, 1, most_bands) + 1;
+        // A sheet of turns goes in whole rows of cells, each band reading only the turns in its own: as many bands as
+        // there are rows, up to the most.
+        if (raster->turns > 1) {
+            const int cell_rows = Picture::turn_rows(raster->turns);
+            const int cell = pixels.height / cell_rows;
+            rows = cell * ((cell_rows + most_bands - 1) / most_bands);
+        }
         for (int row = 0; row < pixels.height; row += rows)
             bands.push_back({pixmaps.size() - 1, row, std::min(rows, pixels.height - row)});
     }
