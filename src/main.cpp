@@ -3,7 +3,19 @@
 
 #include <fmt/core.h>
 
+#include <cctype>
 #include <random>
+
+namespace {
+
+/// An error's reason, which reads as part of a line on the terminal, as a sentence of its own.
+std::string as_sentence(std::string reason) {
+    if (!reason.empty()) reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
+    if (!reason.empty() && reason.find_last_of(".!?") != reason.size() - 1) reason += '.';
+    return reason;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace game;
@@ -17,7 +29,7 @@ int main(int argc, char** argv) {
             game.engine().run();
         } catch (const std::exception& error) {
             engine::show_error_box(Game::product_name,
-                                   fmt::format("{} has stopped:\n\n{}", Game::product_name, error.what()));
+                                   fmt::format("{} has stopped.\n\n{}", Game::product_name, as_sentence(error.what())));
             throw;
         }
     });

@@ -65,16 +65,16 @@ void DrawList::add(const Shape& shape) {
 
 void DrawList::finish() {
     vertices.resize(added_.size());
-    std::vector<std::size_t> next(batches.size());
+    next_.resize(batches.size());
     for (std::size_t batch = 0, at = 0; batch < batches.size(); ++batch) {
         batches[batch].first = static_cast<int>(at);
-        next[batch] = at;
+        next_[batch] = at;
         at += static_cast<std::size_t>(batches[batch].count);
     }
     for (const Placed& shape : placed_) {
         std::copy_n(added_.begin() + static_cast<long>(shape.first), shape.count,
-                    vertices.begin() + static_cast<long>(next[shape.batch]));
-        next[shape.batch] += shape.count;
+                    vertices.begin() + static_cast<long>(next_[shape.batch]));
+        next_[shape.batch] += shape.count;
     }
 }
 

@@ -80,6 +80,8 @@ private:
     std::vector<Placed> placed_;
     /// What each batch covers.
     std::vector<Rect> bounds_;
+    /// Where each batch's next vertex goes, while they are laid out.
+    std::vector<std::size_t> next_;
 };
 
 } // namespace engine
