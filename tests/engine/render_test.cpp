@@ -218,6 +218,47 @@ TEST_F(RenderTest, ATurnedPictureIsDrawnWithoutItsClearBorder) {
     EXPECT_NEAR(shape.corners[2].uv.x, 0.95f, 1e-5f);
 }
 
+TEST_F(RenderTest, APictureOfOneColourIsFilledWithThatColourHoweverItIsShown) {
+    write_content("vorn/sprite/plain.svg",
+                  R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="#f80"/></svg>)");
+    Screen::get().capture();
+    RasterCache rasters;
+    GlyphAtlas glyphs;
+    const Sprite plain = Sprite::find("plain");
+    const Sprite halves = Sprite::find("halves");
+    while (!rasters.find(plain, {64, 64}, false) || !rasters.find(halves, {64, 64}, false)) rasters.make_missing();
+    const Affine turned = Affine::from_angles_and_scale({0, 0, 30}, {1, 1, 1});
+    const Rect half{{0, 0}, {0.5f, 1}};
+    const struct {
+        const Sprite* sprite;
+        Affine transform;
+        Color tint;
+        Rect part;
+        bool is_filled;
+    } cases[] = {
+        {&plain, {}, {}, Painter::whole, true},
+        {&plain, turned, {}, Painter::whole, true},
+        {&plain, {}, {0.5f, 0.5f, 0.5f, 0.5f}, half, true},
+        // Two colours, and a clear border.
+        {&halves, {}, {}, Painter::whole, false},
+    };
+    for (const auto& [sprite, transform, tint, part, is_filled] : cases) {
+        std::vector<Shape> shapes;
+        Painter painter(shapes, rasters, glyphs, Screen::get().size);
+        painter.picture(*rasters.find(*sprite, {64, 64}, false), transform, Rect::around({100, 100}, {40, 40}), tint,
+                        part);
+        ASSERT_EQ(shapes.size(), 1U);
+        EXPECT_EQ(shapes.front().state.texture == nullptr, is_filled) << sprite->path();
+        if (!is_filled) continue;
+        EXPECT_EQ(shapes.front().state.is_blended, tint.a < 1);
+        const Color color = shapes.front().corners[2].color;
+        EXPECT_NEAR(color.r, tint.r, 0.01f);
+        EXPECT_NEAR(color.g, 0.533f * tint.g, 0.01f);
+        EXPECT_NEAR(color.b, 0, 0.01f);
+        EXPECT_NEAR((shapes.front().corners[1].position - shapes.front().corners[0].position).length(), 40, 0.01f);
+    }
+}
+
 TEST_F(RenderTest, ImagesFillClipAndBlendOverTheWorld) {
     const std::pair<const char*, const char*> cases[] = {
         {"{size: 800, Image: {sprite: halves}}", "0F0 F00 00F 00F "},
