@@ -478,6 +478,29 @@ TEST_F(RenderTest, ScreenAndViewportPointsLeadBackToTheWorld) {
     EXPECT_NEAR((back - Vec3(3, 1, 7)).length(), 0, 1e-4);
 }
 
+TEST_F(RenderTest, TextIsDrawnUntintedFromGlyphsInItsColourUnlessItFadesOrHasTooManyColours) {
+    build("{Canvas: , children: [{size: [1000, 800], Text: {text: I, size: 400, color: '#3080C0'}}]}");
+    EXPECT_EQ(colors_at({0, -100}), "38C 0F0 ");
+
+    RasterCache rasters;
+    GlyphAtlas glyphs;
+    const TextLayout layout = lay_out_text("Hi", 48, {}, false);
+    const auto is_tinted = [&](Color color) {
+        std::vector<Shape> shapes;
+        Painter painter(shapes, rasters, glyphs, Screen::get().size);
+        painter.text(layout, {}, Rect::around({100, 100}, {200, 80}), {0.5f, 1, 0, color});
+        EXPECT_EQ(shapes.size(), 2U);
+        return !shapes.empty() && shapes.front().state.is_tinted;
+    };
+    const Color light{0.95f, 0.95f, 0.93f, 1};
+    EXPECT_FALSE(is_tinted(light));
+    EXPECT_TRUE(is_tinted(light.with_alpha(0.5f)));
+    for (int red = 1; red < 8; ++red) EXPECT_FALSE(is_tinted({static_cast<float>(red) / 10, 0, 0, 1})) << red;
+    // A ninth colour.
+    EXPECT_TRUE(is_tinted({0, 0, 1, 1}));
+    EXPECT_FALSE(is_tinted(light));
+}
+
 TEST_F(RenderTest, AMissingGlyphIsNoticed) {
     EXPECT_TRUE(can_draw_text("Latin Кириллица 한국어 tiếng việt"));
     EXPECT_FALSE(can_draw_text("\U00013000"));

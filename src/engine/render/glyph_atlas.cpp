@@ -2,18 +2,36 @@
 
 #include "engine/render/fonts.h"
 
+#include <array>
+
 namespace engine {
 namespace {
 
 constexpr int page_side = 1024;
 constexpr std::size_t most_pages = 2;
+/// A text whose colour changes from frame to frame would otherwise fill the pages with glyphs in each colour.
+constexpr std::size_t most_colors = 8;
 
-/// With a clear border of one pixel for the filter to fade into.
-Pixmap to_white_pixels(const fonts::Coverage& coverage) {
+std::uint8_t to_byte(float value) {
+    return static_cast<std::uint8_t>(std::lrint(std::clamp(value, 0.0f, 1.0f) * 255));
+}
+
+std::uint32_t to_bytes(Color color) {
+    return static_cast<std::uint32_t>(to_byte(color.r) << 16 | to_byte(color.g) << 8 | to_byte(color.b));
+}
+
+/// Premultiplied, with a clear border of one pixel for the filter to fade into.
+Pixmap to_pixels(const fonts::Coverage& coverage, Color color) {
+    const std::array<std::uint8_t, 3> channels{to_byte(color.r), to_byte(color.g), to_byte(color.b)};
     Pixmap pixels(coverage.width + 2, coverage.height + 2);
     auto value = coverage.values.begin();
     for (int y = 1; y <= coverage.height; ++y)
-        for (int x = 1; x <= coverage.width; ++x) std::fill_n(pixels.at(x, y), 4, *value++);
+        for (int x = 1; x <= coverage.width; ++x, ++value) {
+            std::uint8_t* pixel = pixels.at(x, y);
+            for (std::size_t channel = 0; channel < 3; ++channel)
+                pixel[channel] = static_cast<std::uint8_t>((channels[channel] * *value + 127) / 255);
+            pixel[3] = *value;
+        }
     return pixels;
 }
 
@@ -23,15 +41,24 @@ Vec2 point(int x, int y) {
 
 } // namespace
 
-const GlyphAtlas::Glyph& GlyphAtlas::find(char32_t character, int pixel_size, float stroke) {
-    const auto [entry, is_new] = glyphs_.try_emplace({character, pixel_size, stroke});
-    if (is_new) entry->second = pack(character, pixel_size, stroke);
+Color GlyphAtlas::color_for(Color color) {
+    if (color.a < 1) return {};
+    const PackedColor packed = to_bytes(color);
+    if (std::find(colors_.begin(), colors_.end(), packed) != colors_.end()) return color;
+    if (colors_.size() == most_colors) return {};
+    colors_.push_back(packed);
+    return color;
+}
+
+const GlyphAtlas::Glyph& GlyphAtlas::find(char32_t character, int pixel_size, float stroke, Color color) {
+    const auto [entry, is_new] = glyphs_.try_emplace({character, pixel_size, stroke, to_bytes(color)});
+    if (is_new) entry->second = pack(character, pixel_size, stroke, color);
     return entry->second;
 }
 
-GlyphAtlas::Glyph GlyphAtlas::pack(char32_t character, int pixel_size, float stroke) {
+GlyphAtlas::Glyph GlyphAtlas::pack(char32_t character, int pixel_size, float stroke, Color color) {
     const fonts::Coverage coverage = fonts::render(character, pixel_size).widened(stroke);
-    const Pixmap pixels = to_white_pixels(coverage);
+    const Pixmap pixels = to_pixels(coverage, color);
     if (coverage.values.empty() || pixels.width > page_side || pixels.height > page_side) return {};
 
     if (pen_x_ + pixels.width > page_side) {

@@ -4,10 +4,12 @@
 
 #include <list>
 #include <map>
+#include <vector>
 
 namespace engine {
 
-/// The glyphs drawn so far, white, packed into a few textures.
+/// The glyphs drawn so far, packed into a few textures. A software driver draws a texture tinted at a fraction of the
+/// speed of one as it is, so glyphs are kept in the few opaque colours that texts are drawn in, and white for the rest.
 class GlyphAtlas {
 public:
     struct Glyph {
@@ -18,16 +20,23 @@ public:
         Rect area;
     };
 
-    /// `stroke` widens the glyph by that many pixels on every side.
-    const Glyph& find(char32_t character, int pixel_size, float stroke);
+    /// The colour to find glyphs in for a text drawn in `color`: that colour when it is opaque and one of the first
+    /// few asked for, else white. The glyphs are then tinted by what is left, which is white for the former.
+    Color color_for(Color color);
+    /// `stroke` widens the glyph by that many pixels on every side. `color` is one that `color_for` gave.
+    const Glyph& find(char32_t character, int pixel_size, float stroke, Color color = {});
     /// Starts afresh once too many sizes have piled up. Call it between frames.
     void trim();
 
 private:
-    Glyph pack(char32_t character, int pixel_size, float stroke);
+    /// Red, green and blue in bytes.
+    using PackedColor = std::uint32_t;
+
+    Glyph pack(char32_t character, int pixel_size, float stroke, Color color);
 
     std::list<Texture> pages_;
-    std::map<std::tuple<char32_t, int, float>, Glyph> glyphs_;
+    std::map<std::tuple<char32_t, int, float, PackedColor>, Glyph> glyphs_;
+    std::vector<PackedColor> colors_;
     /// The last page is filled in rows.
     int pen_x_ = 0;
     int row_top_ = 0;

@@ -226,15 +226,18 @@ void Painter::text(const TextLayout& layout, const Affine& transform, const Rect
     Affine pen =
         is_at_rest ? Affine() : Affine{transform.x_axis * units_per_pixel, transform.y_axis * units_per_pixel, {}, {}};
 
+    const Color glyph_color = glyphs_.color_for(style.color);
+    const Color tint = glyph_color == style.color ? Color() : style.color;
+
     const float top_line = static_cast<float>(layout.lines.size() - 1) * TextLayout::line_height / 2;
     float baseline = area.center().y + (top_line - TextLayout::baseline_drop) * layout.font_size;
     for (const TextLayout::Line& line : layout.lines) {
         const float left = area.min.x + (area.size().x - line.width * layout.font_size) * style.alignment;
         for (const auto& [character, x] : line.glyphs) {
-            const GlyphAtlas::Glyph& glyph = glyphs_.find(character, static_cast<int>(pixel_size), stroke);
+            const GlyphAtlas::Glyph& glyph = glyphs_.find(character, static_cast<int>(pixel_size), stroke, glyph_color);
             pen.origin = transform.point({left + x * layout.font_size, baseline});
             if (is_at_rest) pen.origin = {std::round(pen.origin.x), std::round(pen.origin.y)};
-            if (glyph.texture) quad(glyph.texture, true, pen, glyph.area, glyph.uv, style.color, style.color);
+            if (glyph.texture) quad(glyph.texture, true, pen, glyph.area, glyph.uv, tint, tint);
         }
         baseline -= TextLayout::line_height * layout.font_size;
     }
