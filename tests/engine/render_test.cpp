@@ -14,6 +14,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace engine {
@@ -218,7 +219,7 @@ TEST_F(RenderTest, ATurnedPictureIsDrawnWithoutItsClearBorder) {
     EXPECT_NEAR(shape.corners[2].uv.x, 0.95f, 1e-5f);
 }
 
-TEST_F(RenderTest, APictureOfOneColourIsFilledWithThatColourHoweverItIsShown) {
+TEST_F(RenderTest, APartOfAPictureThatIsAllOneColourIsFilledWithThatColourHoweverItIsShown) {
     write_content("vorn/sprite/plain.svg",
                   R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="#f80"/></svg>)");
     Screen::get().capture();
@@ -226,36 +227,42 @@ TEST_F(RenderTest, APictureOfOneColourIsFilledWithThatColourHoweverItIsShown) {
     GlyphAtlas glyphs;
     const Sprite plain = Sprite::find("plain");
     const Sprite halves = Sprite::find("halves");
-    while (!rasters.find(plain, {64, 64}, false) || !rasters.find(halves, {64, 64}, false)) rasters.make_missing();
+    while (!rasters.find(plain, {64, 64}, false) || !rasters.find(halves, {320, 320}, false)) rasters.make_missing();
+    const Raster& plain_raster = *rasters.find(plain, {64, 64}, false);
+    const Raster& halves_raster = *rasters.find(halves, {320, 320}, false);
     const Affine turned = Affine::from_angles_and_scale({0, 0, 30}, {1, 1, 1});
-    const Rect half{{0, 0}, {0.5f, 1}};
+    const Color orange{1, 0.533f, 0, 1};
     const struct {
-        const Sprite* sprite;
+        const Raster* raster;
         Affine transform;
         Color tint;
         Rect part;
-        bool is_filled;
+        // Null where the part is textured.
+        std::optional<Color> fill;
     } cases[] = {
-        {&plain, {}, {}, Painter::whole, true},
-        {&plain, turned, {}, Painter::whole, true},
-        {&plain, {}, {0.5f, 0.5f, 0.5f, 0.5f}, half, true},
-        // Two colours, and a clear border.
-        {&halves, {}, {}, Painter::whole, false},
+        {&plain_raster, {}, {}, Painter::whole, orange},
+        {&plain_raster, turned, {}, Painter::whole, orange},
+        {&plain_raster, {}, {0.5f, 0.5f, 0.5f, 0.5f}, {{0, 0}, {0.5f, 1}}, orange * 0.5f},
+        // Well within the red half, and where red meets blue.
+        {&halves_raster, {}, {}, {{0.2f, 0.3f}, {0.4f, 0.7f}}, Color{1, 0, 0, 1}},
+        {&halves_raster, {}, {}, {{0.2f, 0.3f}, {0.6f, 0.7f}}, std::nullopt},
+        {&halves_raster, {}, {}, Painter::whole, std::nullopt},
     };
-    for (const auto& [sprite, transform, tint, part, is_filled] : cases) {
+    for (const auto& [raster, transform, tint, part, fill] : cases) {
         std::vector<Shape> shapes;
         Painter painter(shapes, rasters, glyphs, Screen::get().size);
-        painter.picture(*rasters.find(*sprite, {64, 64}, false), transform, Rect::around({100, 100}, {40, 40}), tint,
-                        part);
-        ASSERT_EQ(shapes.size(), 1U);
-        EXPECT_EQ(shapes.front().state.texture == nullptr, is_filled) << sprite->path();
-        if (!is_filled) continue;
-        EXPECT_EQ(shapes.front().state.is_blended, tint.a < 1);
-        const Color color = shapes.front().corners[2].color;
-        EXPECT_NEAR(color.r, tint.r, 0.01f);
-        EXPECT_NEAR(color.g, 0.533f * tint.g, 0.01f);
-        EXPECT_NEAR(color.b, 0, 0.01f);
-        EXPECT_NEAR((shapes.front().corners[1].position - shapes.front().corners[0].position).length(), 40, 0.01f);
+        painter.picture(*raster, transform, Rect::around({100, 100}, {40, 40}), tint, part);
+        ASSERT_FALSE(shapes.empty());
+        const Shape& shape = shapes.front();
+        EXPECT_EQ(shape.state.texture == nullptr, fill.has_value()) << raster->sprite.path();
+        if (!fill) continue;
+        EXPECT_EQ(shapes.size(), 1U);
+        EXPECT_EQ(shape.state.is_blended, fill->a < 1);
+        for (const auto& [seen, expected] : {std::pair{shape.corners[2].color.r, fill->r},
+                                             {shape.corners[2].color.g, fill->g},
+                                             {shape.corners[2].color.b, fill->b}})
+            EXPECT_NEAR(seen, expected, 0.01f);
+        EXPECT_NEAR((shape.corners[1].position - shape.corners[0].position).length(), 40, 0.01f);
     }
 }
 
