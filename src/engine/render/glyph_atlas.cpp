@@ -1,7 +1,5 @@
 #include "engine/render/glyph_atlas.h"
 
-#include "engine/render/fonts.h"
-
 #include <array>
 
 namespace engine {
@@ -57,7 +55,10 @@ const GlyphAtlas::Glyph& GlyphAtlas::find(char32_t character, int pixel_size, fl
 }
 
 GlyphAtlas::Glyph GlyphAtlas::pack(char32_t character, int pixel_size, float stroke, Color color) {
-    const fonts::Coverage coverage = fonts::render(character, pixel_size).widened(stroke);
+    // Rendering and widening cost far more than colouring, and a glyph may be wanted in several colours.
+    auto [shape, is_new] = coverages_.try_emplace({character, pixel_size, stroke});
+    if (is_new) shape->second = fonts::render(character, pixel_size).widened(stroke);
+    const fonts::Coverage& coverage = shape->second;
     const Pixmap pixels = to_pixels(coverage, color);
     if (coverage.values.empty() || pixels.width > page_side || pixels.height > page_side) return {};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/fonts.h"
 #include "engine/render/gpu.h"
 
 #include <list>
@@ -36,6 +37,7 @@ private:
 
     std::list<Texture> pages_;
     std::map<std::tuple<char32_t, int, float, PackedColor>, Glyph> glyphs_;
+    std::map<std::tuple<char32_t, int, float>, fonts::Coverage> coverages_;
     std::vector<PackedColor> colors_;
     /// The last page is filled in rows.
     int pen_x_ = 0;
