@@ -25,7 +25,7 @@ public:
     /// few asked for, else white. The glyphs are then tinted by what is left, which is white for the former.
     Color color_for(Color color);
     /// `stroke` widens the glyph by that many pixels on every side. `color` is one that `color_for` gave.
-    const Glyph& find(char32_t character, int pixel_size, float stroke, Color color = {});
+    const Glyph& find(char32_t character, int pixel_size, float stroke, Color color);
     /// Starts afresh once too many sizes have piled up. Call it between frames.
     void trim();
 

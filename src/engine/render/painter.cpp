@@ -135,10 +135,10 @@ void Painter::fill(const Affine& transform, const Rect& area, Color bottom, Colo
 void Painter::picture(const Raster& raster, const Affine& transform, const Rect& area, Color color, const Rect& part) {
     if (color.a <= 0 || part.is_empty()) return;
     // A part within a patch of one colour, filtered or not, is that colour, such as the middle of a panel stretched
-    // in slices: filling it costs a software driver far less than a tinted texture.
-    for (const Patch& patch : raster.patches)
-        if (patch.kind == Patch::Kind::one_color && patch.area.clipped(part) == part)
-            return fill(transform, area, patch.color * color);
+    // in slices: filling it costs a software driver far less than a tinted texture. Those patches come last.
+    for (auto patch = raster.patches.rbegin(); patch != raster.patches.rend() && patch->kind == Patch::Kind::one_color;
+         ++patch)
+        if (patch->area.clipped(part) == part) return fill(transform, area, patch->color * color);
     const Rect bounds = transform.bounds(area);
     const Vec2 pixels = bounds.size();
     // Shown at its raster's own size to within half a pixel, a whole picture goes on whole pixels at exactly that
