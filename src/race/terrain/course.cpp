@@ -14,6 +14,9 @@ constexpr float soil_depth = 70;
 constexpr float soil_tile = 10.24f;
 /// The cap stands square to the road as it runs over this many columns to either side, so that it never folds.
 constexpr std::size_t cap_stiffness = 3;
+/// How far, in metres, the cap may stray from the road where it is drawn in fewer pieces: a third of a pixel at the
+/// closest the camera comes.
+constexpr float cap_tolerance = 0.01f;
 /// Of a gorge's depth.
 constexpr float flooded_share = 0.5f;
 /// The ground's columns reach this far below the lowest point of the road over their block of soil, which fills the
@@ -46,6 +49,41 @@ void set_bases(TerrainEditor2D::Points& ladder, const std::vector<float>& tops) 
         if (column + 1 < columns) base = std::min(base, tops[column / columns_per_block]);
         ladder[2 * column + 1].y = base;
     }
+}
+
+/// Whether both vertices of the column `middle` lie within `tolerance` of where a straight quad from the column `from`
+/// to the column `to` would show them, by how far along its picture they are.
+bool is_on_the_way(const Mesh& mesh, std::size_t from, std::size_t middle, std::size_t to, float tolerance) {
+    const float along = (mesh.uv[2 * middle].x - mesh.uv[2 * from].x) / (mesh.uv[2 * to].x - mesh.uv[2 * from].x);
+    if (!(along > 0 && along < 1)) return false;
+    for (std::size_t side = 0; side < 2; ++side) {
+        const Vec3 seen = mesh.vertices[2 * middle + side];
+        const Vec3 shown = mix(mesh.vertices[2 * from + side], mesh.vertices[2 * to + side], along);
+        if ((shown - seen).length() > tolerance) return false;
+    }
+    return true;
+}
+
+/// Draws the columns of a ladder, whose vertices go in pairs from left to right with the picture running along them,
+/// as few quads as keep within `tolerance`. A software driver pays for each triangle much more than for its pixels.
+/// The vertices stay as they are.
+void join_straight_columns(Mesh& mesh, float tolerance) {
+    const std::size_t columns = mesh.vertices.size() / 2;
+    std::vector<int> triangles;
+    for (std::size_t from = 0; from + 1 < columns;) {
+        const auto reaches = [&](std::size_t to) {
+            for (std::size_t middle = from + 1; middle < to; ++middle)
+                if (!is_on_the_way(mesh, from, middle, to, tolerance)) return false;
+            return true;
+        };
+        std::size_t to = from + 1;
+        while (to + 1 < columns && reaches(to + 1)) ++to;
+        const int left = static_cast<int>(2 * from);
+        const int right = static_cast<int>(2 * to);
+        triangles.insert(triangles.end(), {right, left + 1, left, left + 1, right, right + 1});
+        from = to;
+    }
+    mesh.triangles = std::move(triangles);
 }
 
 } // namespace
@@ -159,6 +197,7 @@ void Course::drape_cap() {
             cap.uv[vertex].x = travelled / tile_length;
         }
     }
+    join_straight_columns(cap, cap_tolerance);
     cap.recompute_bounds();
 }
 

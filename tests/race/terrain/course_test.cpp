@@ -2,6 +2,7 @@
 #include "support/game_test.h"
 
 #include <map>
+#include <set>
 
 namespace game {
 namespace {
@@ -90,6 +91,41 @@ TEST_P(CourseTest, TheGroundAndItsSoilFillAllBeneathTheRoadAsOnePicture) {
     }
     EXPECT_EQ(gaps, 0);
     EXPECT_EQ(seams, 0);
+}
+
+/// How far `point` lies from the segment between `from` and `to`.
+float distance_to(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 way = to - from;
+    const Vec2 off = point - from;
+    const float along = std::clamp((off.x * way.x + off.y * way.y) / (way.x * way.x + way.y * way.y), 0.0f, 1.0f);
+    return (point - (from + way * along)).length();
+}
+
+// Where the road runs nearly straight, the cap is drawn in longer pieces, and nowhere by more than a hair off its path.
+TEST_P(CourseTest, TheCapFollowsTheRoadInFewerPiecesThanItHasColumns) {
+    options.game.scene = fmt::format("Level{}", GetParam());
+    play().wait(0);
+    const Ref<Object> ground = find_with_tag("Ground");
+    ASSERT_TRUE(ground);
+    const Mesh& cap = *ground->get<TerrainEditor2D>()->CapObj->get<MeshFilter>()->shared_mesh();
+    const std::size_t columns = cap.vertices.size() / 2;
+
+    std::set<std::size_t> drawn;
+    for (const int vertex : cap.triangles) drawn.insert(static_cast<std::size_t>(vertex) / 2);
+    ASSERT_GE(drawn.size(), 2U);
+    EXPECT_EQ(*drawn.begin(), 0U);
+    EXPECT_EQ(*drawn.rbegin(), columns - 1);
+    EXPECT_EQ(cap.triangles.size(), 6 * (drawn.size() - 1));
+    EXPECT_LT(drawn.size(), columns * 9 / 10);
+
+    float farthest = 0;
+    for (auto left = drawn.begin(), right = std::next(left); right != drawn.end(); left = right++)
+        for (std::size_t column = *left + 1; column < *right; ++column)
+            for (std::size_t side = 0; side < 2; ++side)
+                farthest = std::max(farthest, distance_to(cap.vertices[2 * column + side].xy(),
+                                                          cap.vertices[2 * *left + side].xy(),
+                                                          cap.vertices[2 * *right + side].xy()));
+    EXPECT_LE(farthest, 0.0101f);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, CourseTest, testing::Range(0, 7));
