@@ -17,6 +17,8 @@ constexpr std::size_t cap_stiffness = 3;
 /// How far, in metres, the cap may stray from the road where it is drawn in fewer pieces: a third of a pixel at the
 /// closest the camera comes.
 constexpr float cap_tolerance = 0.01f;
+/// In columns. Longer pieces would save little, and a long straight road would cost its building ever more.
+constexpr std::size_t longest_cap_piece = 64;
 /// Of a gorge's depth.
 constexpr float flooded_share = 0.5f;
 /// The ground's columns reach this far below the lowest point of the road over their block of soil, which fills the
@@ -65,9 +67,9 @@ bool is_on_the_way(const Mesh& mesh, std::size_t from, std::size_t middle, std::
 }
 
 /// Draws the columns of a ladder, whose vertices go in pairs from left to right with the picture running along them,
-/// as few quads as keep within `tolerance`. A software driver pays for each triangle much more than for its pixels.
-/// The vertices stay as they are.
-void join_straight_columns(Mesh& mesh, float tolerance) {
+/// as few quads of at most `longest` columns as keep within `tolerance`. A software driver pays for each triangle much
+/// more than for its pixels. The vertices stay as they are.
+void join_straight_columns(Mesh& mesh, float tolerance, std::size_t longest) {
     const std::size_t columns = mesh.vertices.size() / 2;
     std::vector<int> triangles;
     for (std::size_t from = 0; from + 1 < columns;) {
@@ -77,7 +79,7 @@ void join_straight_columns(Mesh& mesh, float tolerance) {
             return true;
         };
         std::size_t to = from + 1;
-        while (to + 1 < columns && reaches(to + 1)) ++to;
+        while (to + 1 < columns && to + 1 - from <= longest && reaches(to + 1)) ++to;
         const int left = static_cast<int>(2 * from);
         const int right = static_cast<int>(2 * to);
         triangles.insert(triangles.end(), {right, left + 1, left, left + 1, right, right + 1});
@@ -197,7 +199,7 @@ void Course::drape_cap() {
             cap.uv[vertex].x = travelled / tile_length;
         }
     }
-    join_straight_columns(cap, cap_tolerance);
+    join_straight_columns(cap, cap_tolerance, longest_cap_piece);
     cap.recompute_bounds();
 }
 

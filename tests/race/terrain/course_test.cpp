@@ -119,13 +119,18 @@ TEST_P(CourseTest, TheCapFollowsTheRoadInFewerPiecesThanItHasColumns) {
     EXPECT_LT(drawn.size(), columns * 9 / 10);
 
     float farthest = 0;
-    for (auto left = drawn.begin(), right = std::next(left); right != drawn.end(); left = right++)
+    std::size_t longest = 0;
+    for (auto left = drawn.begin(), right = std::next(left); right != drawn.end(); left = right++) {
+        longest = std::max(longest, *right - *left);
         for (std::size_t column = *left + 1; column < *right; ++column)
             for (std::size_t side = 0; side < 2; ++side)
                 farthest = std::max(farthest, distance_to(cap.vertices[2 * column + side].xy(),
                                                           cap.vertices[2 * *left + side].xy(),
                                                           cap.vertices[2 * *right + side].xy()));
+    }
     EXPECT_LE(farthest, 0.0101f);
+    // So that a long straight road costs no more to build than any other.
+    EXPECT_LE(longest, 64U);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, CourseTest, testing::Range(0, 7));
