@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "core/build_settings.h"
+#include "engine/engine.h"
 #include "engine/platform/text.h"
 
 #include <CLI/CLI.hpp>
@@ -53,6 +54,12 @@ void add_game_options(CLI::App& parser, GameOptions& options) {
 
 int run_program(const char* name, const char* description, int argc, char** argv,
                 const std::vector<ExtraOption>& extras, const std::function<void(GameOptions)>& body) {
+    try {
+        if (engine::run_as_driver_warmup(argc, argv)) return EXIT_SUCCESS;
+    } catch (const std::exception&) {
+        // Nothing is lost: the game's frames compile what they need themselves.
+        return EXIT_FAILURE;
+    }
     GameOptions options;
     options.server_url = build_settings::server_url;
     CLI::App parser(description, name);

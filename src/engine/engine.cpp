@@ -5,9 +5,11 @@
 #include "engine/content/scenes.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/ads.h"
+#include "engine/platform/background_process.h"
 #include "engine/platform/calendar.h"
 #include "engine/platform/settings_file.h"
 #include "engine/render/drawable.h"
+#include "engine/render/driver_warmup.h"
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -28,6 +30,10 @@ namespace {
 constexpr int icon_side = 64;
 /// The frame that loads a scene, and the one that first draws it.
 constexpr int frames_to_load = 2;
+/// Each compiles on a processor of its own. With more, the first screen would find less done, for want of processors.
+constexpr unsigned most_warmup_threads = 4;
+constexpr std::string_view driver_warmup_argument = "--warm-up-graphics-driver";
+bool can_warm_up_driver = false;
 
 /// Holds frames to the target rate, and says how long each one took.
 class Pacer {
@@ -108,6 +114,8 @@ struct Engine::Parts {
     Input input;
     std::optional<Window> window;
     std::optional<Renderer> renderer;
+    /// Until it is done, while the game starts.
+    std::optional<BackgroundProcess> driver_warmup;
     int loading_frames = 0;
 };
 
@@ -127,6 +135,14 @@ Engine::Engine(const EngineOptions& options) : parts_((share_heaps(), std::make_
         return;
     }
 
+    if (can_warm_up_driver) {
+        try {
+            parts.driver_warmup.emplace(
+                std::vector<std::string>{own_program_file(), std::string(driver_warmup_argument)});
+        } catch (const Error& error) {
+            log::debug(error.what());
+        }
+    }
     parts.open_graphics();
     parts.screen.size = parts.window->size();
     if (const Sprite icon = Sprite::find(options.window_icon)) {
@@ -134,6 +150,22 @@ Engine::Engine(const EngineOptions& options) : parts_((share_heaps(), std::make_
         icon.picture().rasterize(pixels, 0, icon_side);
         parts.window->set_icon(pixels.rgba, icon_side);
     }
+}
+
+bool run_as_driver_warmup(int argc, char** argv) {
+    if (argc != 2 || argv[1] != driver_warmup_argument) {
+        can_warm_up_driver = true;
+        return false;
+    }
+    end_with_parent();
+    // A frame of a few pixels is drawn on the thread that asks for it, and each state goes to one such thread.
+    setenv("LP_NUM_THREADS", "0", 1);
+    WindowOptions off_screen;
+    off_screen.offscreen = true;
+    Window window(off_screen);
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1U, most_warmup_threads);
+    DriverWarmup(window.make_spare_contexts(static_cast<int>(threads))).wait();
+    return true;
 }
 
 Engine::~Engine() {
@@ -183,6 +215,7 @@ void Engine::frame(double seconds) {
         parts.window->present();
         if (parts.loading_frames == frames_to_load) log::debug("showing " + parts.scenes.active());
     }
+    if (parts.driver_warmup && !parts.driver_warmup->is_running()) parts.driver_warmup.reset();
 
     parts.scheduler.run_end_of_frame();
     world.sweep();

@@ -19,6 +19,13 @@ struct EngineOptions {
     std::uint64_t seed = 0;
 };
 
+/// A software graphics driver compiles code of its own for each state that it first draws with, tens of milliseconds
+/// each, and keeps it in a cache on disk: a new machine's first frames would wait for it. So an engine with a window
+/// has its program run again alongside, to draw with every state off screen while the game starts, and then end.
+///
+/// A program that calls this first thing can be run so. It returns whether this run was that, and is over.
+bool run_as_driver_warmup(int argc, char** argv);
+
 /// Owns every service, and runs them frame by frame. One exists at a time.
 class Engine {
 public:

@@ -196,6 +196,26 @@ struct Window::State {
     }
 };
 
+struct SpareContext::State {
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+};
+
+SpareContext::SpareContext(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+SpareContext::~SpareContext() = default;
+
+void SpareContext::make_current() {
+    if (SDL_GL_MakeCurrent(state_->window.get(), state_->context.get()) != 0)
+        throw Error(fmt::format("cannot use a spare graphics context: {}", SDL_GetError()));
+}
+
+void SpareContext::release() {
+    SDL_GL_MakeCurrent(state_->window.get(), nullptr);
+    // What is current is kept in storage of the thread's own, which only threads that SDL starts free at their end.
+    SDL_TLSCleanup();
+}
+
 Window::Window(const WindowOptions& options) : state_(std::make_unique<State>(options.offscreen)) {
     ask_for_plain_gles2();
     constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -251,6 +271,22 @@ void Window::set_mode(int width, int height, bool fullscreen) {
     }
     SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!fullscreen) SDL_SetWindowSize(window, width, height);
+}
+
+std::vector<std::unique_ptr<SpareContext>> Window::make_spare_contexts(int count) {
+    // As small as a window may be: nothing is ever shown on it.
+    constexpr int side = 1;
+    std::vector<std::unique_ptr<SpareContext>> spares;
+    while (static_cast<int>(spares.size()) < count) {
+        auto spare = std::make_unique<SpareContext::State>();
+        spare->window.reset(SDL_CreateWindow("", 0, 0, side, side, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+        if (spare->window) spare->context.reset(SDL_GL_CreateContext(spare->window.get()));
+        if (!spare->context) break;
+        spares.push_back(std::unique_ptr<SpareContext>(new SpareContext(std::move(spare))));
+    }
+    // Making a context makes it current.
+    SDL_GL_MakeCurrent(state_->window.get(), state_->context.get());
+    return spares;
 }
 
 void Window::set_icon(std::span<const std::uint8_t> rgba, int side) {

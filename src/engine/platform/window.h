@@ -19,6 +19,27 @@ struct WindowOptions {
     bool offscreen = false;
 };
 
+/// An OpenGL ES 2 context like the window's, on a hidden window of its own, for a thread that prepares drawing while
+/// the window's context draws. It is made and destroyed on the window's thread, and may be current on another.
+class SpareContext {
+public:
+    SpareContext(const SpareContext&) = delete;
+    SpareContext& operator=(const SpareContext&) = delete;
+    /// Not while it is current on another thread.
+    ~SpareContext();
+
+    /// Current on the calling thread until `release`, which a thread calls before it ends.
+    void make_current();
+    void release();
+
+private:
+    friend class Window;
+    struct State;
+    explicit SpareContext(std::unique_ptr<State> state);
+
+    std::unique_ptr<State> state_;
+};
+
 /// The window and its OpenGL ES 2 context, which is current for as long as the window lives.
 class Window {
 public:
@@ -37,6 +58,8 @@ public:
     void set_mode(int width, int height, bool fullscreen);
     /// `rgba` is a square picture, top row first.
     void set_icon(std::span<const std::uint8_t> rgba, int side);
+    /// Up to `count` of them, fewer where the driver gives no more. The window's own context stays current.
+    std::vector<std::unique_ptr<SpareContext>> make_spare_contexts(int count);
 
 private:
     struct State;
