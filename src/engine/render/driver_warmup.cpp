@@ -1,6 +1,5 @@
 #include "engine/render/driver_warmup.h"
 
-#include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/platform/window.h"
 #include "engine/render/gpu.h"
