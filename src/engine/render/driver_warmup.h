@@ -18,8 +18,6 @@ struct DriverState {
     bool repeats = false;
     bool is_width_power_of_two = false;
     bool is_height_power_of_two = false;
-
-    bool operator==(const DriverState&) const = default;
 };
 
 /// Draws once with every state, each context on a thread of its own, so that the driver compiles its code for them.
