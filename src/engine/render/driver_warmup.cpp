@@ -17,11 +17,7 @@ constexpr float side = 4;
 /// One upright quad and one slanted triangle, which the driver fills on paths of their own.
 void draw_once(Gpu& gpu, const DriverState& driver) {
     std::optional<Texture> texture;
-    if (driver.is_textured) {
-        const auto texels = [](bool is_power_of_two) { return static_cast<int>(side) + (is_power_of_two ? 0 : 1); };
-        texture.emplace(Pixmap(texels(driver.is_width_power_of_two), texels(driver.is_height_power_of_two)),
-                        driver.repeats);
-    }
+    if (driver.is_textured) texture.emplace(Pixmap(static_cast<int>(side), static_cast<int>(side)), driver.repeats);
     const DrawState state{texture ? &*texture : nullptr, driver.is_tinted, driver.is_blended, driver.is_on_texels,
                           Rect{{}, {side, side}}};
     const Color tint = driver.is_tinted ? Color{1, 0.5f, 0.5f, 0.5f} : Color{1, 1, 1, 1};
@@ -53,19 +49,17 @@ void DriverWarmup::wait() {
 
 std::vector<DriverState> DriverWarmup::every_state() {
     std::vector<DriverState> states{{.is_blended = false}, {.is_blended = true}};
-    const auto add_textured = [&states](bool repeats, bool is_width_power_of_two, bool is_height_power_of_two) {
-        for (const bool is_tinted : {false, true})
-            for (const bool is_blended : {false, true})
-                for (const bool is_on_texels : {false, true})
-                    states.push_back({true, is_tinted, is_blended, is_on_texels, repeats, is_width_power_of_two,
-                                      is_height_power_of_two});
+    const auto add_textured = [&states](bool is_tinted, bool is_blended, bool repeats) {
+        for (const bool is_on_texels : {false, true})
+            states.push_back({true, is_tinted, is_blended, is_on_texels, repeats});
     };
-    // Pictures are drawn whole, and seldom at a power of two; only the ground repeats, at one always.
-    add_textured(false, false, false);
-    add_textured(false, true, true);
-    add_textured(true, true, true);
-    add_textured(false, true, false);
-    add_textured(false, false, true);
+    // What the home screen's first frame draws with: plain colour, pictures and tinted ones over them. Then the rest,
+    // and last the ground of a race, the only texture that repeats.
+    for (const bool is_blended : {false, true}) add_textured(false, is_blended, false);
+    add_textured(true, true, false);
+    add_textured(true, false, false);
+    for (const bool is_tinted : {false, true})
+        for (const bool is_blended : {false, true}) add_textured(is_tinted, is_blended, true);
     return states;
 }
 

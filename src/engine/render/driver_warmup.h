@@ -16,8 +16,6 @@ struct DriverState {
     bool is_blended = false;
     bool is_on_texels = false;
     bool repeats = false;
-    bool is_width_power_of_two = false;
-    bool is_height_power_of_two = false;
 };
 
 /// Draws once with every state, each context on a thread of its own, so that the driver compiles its code for them.

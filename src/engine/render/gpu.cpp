@@ -5,6 +5,7 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
+#include <cstddef>
 #include <cstring>
 
 namespace engine {
@@ -14,6 +15,7 @@ enum Attribute : GLuint { position_attribute, uv_attribute, color_attribute };
 
 constexpr const char* vertex_source = R"(
     uniform vec2 screen;
+    uniform vec2 uv_scale;
     attribute vec2 position;
     attribute vec2 uv;
     attribute vec4 color;
@@ -21,7 +23,7 @@ constexpr const char* vertex_source = R"(
     varying vec2 v_uv;
     void main() {
         gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
-        v_uv = uv;
+        v_uv = uv * uv_scale;
         v_color = color;
     })";
 
@@ -68,12 +70,19 @@ GLuint link_program(const char* fragment_source) {
     return program;
 }
 
-void bind_vertices(const std::vector<DrawList::PackedVertex>& vertices) {
+/// Into one buffer object rather than from the game's memory: where the driver reads vertices from memory that the
+/// game owns, it compiles its vertex code again each time that memory moves in some ways.
+void bind_vertices(GLuint buffer, const std::vector<DrawList::PackedVertex>& vertices) {
     constexpr GLsizei stride = sizeof(DrawList::PackedVertex);
-    const DrawList::PackedVertex& first = vertices.front();
-    glVertexAttribPointer(position_attribute, 2, GL_FLOAT, GL_FALSE, stride, &first.position);
-    glVertexAttribPointer(uv_attribute, 2, GL_FLOAT, GL_FALSE, stride, &first.uv);
-    glVertexAttribPointer(color_attribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, &first.color);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * stride), vertices.data(), GL_STREAM_DRAW);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes a place in the bound buffer as a pointer.
+    const auto offset = [](std::size_t bytes) { return reinterpret_cast<const void*>(bytes); };
+    glVertexAttribPointer(position_attribute, 2, GL_FLOAT, GL_FALSE, stride,
+                          offset(offsetof(DrawList::PackedVertex, position)));
+    glVertexAttribPointer(uv_attribute, 2, GL_FLOAT, GL_FALSE, stride, offset(offsetof(DrawList::PackedVertex, uv)));
+    glVertexAttribPointer(color_attribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          offset(offsetof(DrawList::PackedVertex, color)));
     for (const GLuint attribute : {position_attribute, uv_attribute, color_attribute})
         glEnableVertexAttribArray(attribute);
 }
@@ -99,6 +108,13 @@ GLenum to_native_order(Pixmap& pixels) {
     return GL_BGRA_EXT;
 }
 
+/// The side to store for a picture's side that does not repeat: the next one up that is not a power of two.
+int stored_side(int side, bool repeats) {
+    if (repeats) return side;
+    while (side > 0 && (side & (side - 1)) == 0) ++side;
+    return side;
+}
+
 /// From the order in which OpenGL reads rows, bottom first, to an opaque picture.
 void turn_upright(Pixmap& pixels) {
     for (int y = 0; y < pixels.height / 2; ++y)
@@ -109,7 +125,10 @@ void turn_upright(Pixmap& pixels) {
 } // namespace
 
 Texture::Texture(Pixmap pixels, bool repeats)
-    : size_{static_cast<float>(pixels.width), static_cast<float>(pixels.height)} {
+    : size_{static_cast<float>(pixels.width), static_cast<float>(pixels.height)},
+      stored_width_(stored_side(pixels.width, repeats)), stored_height_(stored_side(pixels.height, repeats)) {
+    if (stored_width_ != pixels.width || stored_height_ != pixels.height)
+        pixels = pixels.extended(stored_width_, stored_height_);
     const GLenum format = to_native_order(pixels);
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
@@ -126,6 +145,10 @@ Texture::~Texture() {
 }
 
 void Texture::write(int x, int y, Pixmap pixels) {
+    // Where the block reaches an edge, so does its copy beyond the edge.
+    const int columns = x + pixels.width == static_cast<int>(size_.x) ? stored_width_ - x : pixels.width;
+    const int rows = y + pixels.height == static_cast<int>(size_.y) ? stored_height_ - y : pixels.height;
+    if (columns != pixels.width || rows != pixels.height) pixels = pixels.extended(columns, rows);
     const GLenum format = to_native_order(pixels);
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, format, GL_UNSIGNED_BYTE, pixels.rgba.data());
@@ -139,32 +162,44 @@ void Texture::filter(bool is_needed) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, is_needed ? GL_LINEAR : GL_NEAREST);
 }
 
+Gpu::Program Gpu::link(const char* fragment_source) {
+    const GLuint id = link_program(fragment_source);
+    return {id, glGetUniformLocation(id, "screen"), glGetUniformLocation(id, "uv_scale")};
+}
+
 Gpu::Gpu()
-    : plain_program_(link_program(plain_source)), textured_program_(link_program(textured_source)),
-      tinted_program_(link_program(tinted_source)) {
+    : plain_program_(link(plain_source)), textured_program_(link(textured_source)),
+      tinted_program_(link(tinted_source)) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    glGenBuffers(1, &vertex_buffer_);
 }
 
 Gpu::~Gpu() {
-    for (const GLuint program : {plain_program_, textured_program_, tinted_program_}) glDeleteProgram(program);
+    for (const Program& program : {plain_program_, textured_program_, tinted_program_}) glDeleteProgram(program.id);
+    glDeleteBuffers(1, &vertex_buffer_);
 }
 
 void Gpu::draw(const DrawList& list, Vec2 screen) {
     if (list.vertices.empty()) return;
     glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
-    for (const GLuint program : {plain_program_, textured_program_, tinted_program_}) {
-        glUseProgram(program);
-        glUniform2f(glGetUniformLocation(program, "screen"), screen.x, screen.y);
+    for (const Program& program : {plain_program_, textured_program_, tinted_program_}) {
+        glUseProgram(program.id);
+        glUniform2f(program.screen, screen.x, screen.y);
     }
-    bind_vertices(list.vertices);
+    bind_vertices(vertex_buffer_, list.vertices);
 
     for (const DrawList::Batch& batch : list.batches) {
         const DrawState& state = batch.state;
-        glUseProgram(!state.texture ? plain_program_ : state.is_tinted ? tinted_program_ : textured_program_);
-        if (state.texture) {
-            glBindTexture(GL_TEXTURE_2D, state.texture->id_);
-            state.texture->filter(!state.is_on_texels);
+        const Program& program = !state.texture    ? plain_program_
+                                 : state.is_tinted ? tinted_program_
+                                                   : textured_program_;
+        glUseProgram(program.id);
+        if (const Texture* texture = state.texture) {
+            glBindTexture(GL_TEXTURE_2D, texture->id_);
+            glUniform2f(program.uv_scale, texture->size_.x / static_cast<float>(texture->stored_width_),
+                        texture->size_.y / static_cast<float>(texture->stored_height_));
+            texture->filter(!state.is_on_texels);
         }
         set_capability(GL_BLEND, state.is_blended);
         set_clip(state.clip, screen);

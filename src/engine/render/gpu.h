@@ -6,6 +6,10 @@
 namespace engine {
 
 /// Premultiplied pixels on the graphics card, with v running down.
+///
+/// A software driver compiles its code for each texture that differs in whether its sides are powers of two. So that
+/// the few kinds of state that the game draws with are all compiled early, a texture that does not repeat never has
+/// such a side: one is stored with its edge repeated, which draws the same as clamping to it.
 class Texture {
 public:
     Texture(Pixmap pixels, bool repeats);
@@ -14,7 +18,7 @@ public:
     ~Texture();
 
     void write(int x, int y, Pixmap pixels);
-    /// In texels.
+    /// In texels, of the picture given.
     Vec2 size() const { return size_; }
 
 private:
@@ -24,6 +28,9 @@ private:
 
     unsigned id_ = 0;
     Vec2 size_;
+    /// In texels, with the repeated edge.
+    int stored_width_ = 0;
+    int stored_height_ = 0;
     mutable bool is_filtered_ = true;
 };
 
@@ -40,9 +47,18 @@ public:
     Pixmap capture(const DrawList& list, Vec2 screen);
 
 private:
-    unsigned plain_program_ = 0;
-    unsigned textured_program_ = 0;
-    unsigned tinted_program_ = 0;
+    struct Program {
+        unsigned id = 0;
+        int screen = -1;
+        int uv_scale = -1;
+    };
+
+    static Program link(const char* fragment_source);
+
+    Program plain_program_;
+    Program textured_program_;
+    Program tinted_program_;
+    unsigned vertex_buffer_ = 0;
 };
 
 } // namespace engine

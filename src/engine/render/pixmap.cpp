@@ -39,6 +39,16 @@ Pixmap Pixmap::cropped(int x, int y, int columns, int rows) const {
     return block;
 }
 
+Pixmap Pixmap::extended(int columns, int rows) const {
+    Pixmap block(columns, rows);
+    for (int row = 0; row < rows && width > 0 && height > 0; ++row) {
+        const std::uint8_t* from = at(0, std::min(row, height - 1));
+        std::uint8_t* to = std::copy_n(from, width * 4, block.at(0, row));
+        for (int column = width; column < columns; ++column) to = std::copy_n(from + (width - 1) * 4, 4, to);
+    }
+    return block;
+}
+
 std::optional<Pixmap> Pixmap::load_png(const std::string& file) {
     return take_surface(IMG_Load(file.c_str()));
 }

@@ -21,6 +21,8 @@ struct Pixmap {
     const std::uint8_t* at(int x, int y) const { return &rgba[offset(x, y)]; }
     /// The block whose top left pixel is (x, y). What lies outside this picture is clear.
     Pixmap cropped(int x, int y, int columns, int rows) const;
+    /// This picture, its last column and row repeated to fill `columns` and `rows`, which are no fewer than its own.
+    Pixmap extended(int columns, int rows) const;
 
     /// Nothing when the file is missing or is not a picture.
     static std::optional<Pixmap> load_png(const std::string& file);
