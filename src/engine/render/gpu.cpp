@@ -5,6 +5,7 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -85,6 +86,39 @@ void bind_vertices(GLuint buffer, const std::vector<DrawList::PackedVertex>& ver
                           offset(offsetof(DrawList::PackedVertex, color)));
     for (const GLuint attribute : {position_attribute, uv_attribute, color_attribute})
         glEnableVertexAttribArray(attribute);
+}
+
+/// Whether the list's first six vertices are a rectangle of one plain, opaque colour over the whole screen. A software
+/// driver clears the screen to that colour in a fraction of the time that it takes to draw it, and compiles nothing.
+bool starts_with_fill(const DrawList& list, Vec2 screen) {
+    if (list.batches.empty()) return false;
+    const DrawList::Batch& batch = list.batches.front();
+    const DrawState& state = batch.state;
+    if (state.texture || state.is_blended || state.clip != Rect{{}, screen} || batch.count < 6) return false;
+    const auto first = list.vertices.begin() + batch.first;
+    if (!std::all_of(first, first + 6, [&](const auto& vertex) { return vertex.color == first->color; })) return false;
+
+    // Each triangle has three of the screen's corners, and the one that each leaves out lies across from the other's.
+    const auto is_corner = [screen](Vec2 point) {
+        return (point.x == 0 || point.x == screen.x) && (point.y == 0 || point.y == screen.y);
+    };
+    Vec2 left_out[2];
+    for (int triangle = 0; triangle < 2; ++triangle) {
+        const auto corners = first + triangle * 3;
+        Vec2 sum{};
+        for (auto corner = corners; corner != corners + 3; ++corner) {
+            if (!is_corner(corner->position)) return false;
+            sum += corner->position;
+        }
+        // The four corners add up to twice the screen, and the three given leave out the fourth.
+        const Vec2 fourth = screen * 2 - sum;
+        const bool are_distinct = corners[0].position != corners[1].position &&
+                                  corners[1].position != corners[2].position &&
+                                  corners[0].position != corners[2].position;
+        if (!are_distinct) return false;
+        left_out[triangle] = fourth;
+    }
+    return left_out[0].x != left_out[1].x && left_out[0].y != left_out[1].y;
 }
 
 void set_capability(GLenum capability, bool is_on) {
@@ -189,7 +223,21 @@ void Gpu::draw(const DrawList& list, Vec2 screen) {
     }
     bind_vertices(vertex_buffer_, list.vertices);
 
-    for (const DrawList::Batch& batch : list.batches) {
+    const bool is_cleared = starts_with_fill(list, screen);
+    if (is_cleared) {
+        const std::array<std::uint8_t, 4>& color = list.vertices[list.batches.front().first].color;
+        const auto channel = [&color](int index) { return static_cast<float>(color[index]) / 255; };
+        set_capability(GL_SCISSOR_TEST, false);
+        glClearColor(channel(0), channel(1), channel(2), 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (const DrawList::Batch& whole : list.batches) {
+        DrawList::Batch batch = whole;
+        if (is_cleared && &whole == &list.batches.front()) {
+            batch.first += 6;
+            batch.count -= 6;
+        }
+        if (batch.count == 0) continue;
         const DrawState& state = batch.state;
         const Program& program = !state.texture    ? plain_program_
                                  : state.is_tinted ? tinted_program_

@@ -59,6 +59,43 @@ TEST(GpuTest, APictureWithSidesThatArePowersOfTwoIsClampedToItsEdgesAlsoAfterThe
     EXPECT_EQ(corners_drawn(gpu, texture), "FF0000 FFFFFF 000000 000000 ");
 }
 
+TEST(GpuTest, AFirstRectangleOfOneColourOverTheScreenIsClearedToAndTheRestOfItsBatchStillDrawn) {
+    WindowOptions options;
+    options.offscreen = true;
+    const Window window(options);
+    Gpu gpu;
+    constexpr float side = 8;
+    const DrawState plain{nullptr, false, false, false, Rect{{}, {side, side}}};
+    const auto vertex = [](float x, float y, Color color) { return Vertex{{x * side, y * side}, {}, color}; };
+    const Color red{1, 0, 0, 1};
+    const Color green{0, 1, 0, 1};
+    const auto colour_at = [&](const Pixmap& shot, int x, int y) {
+        const std::uint8_t* pixel = shot.at(x, y);
+        return fmt::format("{:02X}{:02X}{:02X}{:02X}", pixel[0], pixel[1], pixel[2], pixel[3]);
+    };
+
+    DrawList filled;
+    filled.add({Shape::Kind::upright_quad,
+                plain,
+                {vertex(0, 0, red), vertex(1, 0, red), vertex(1, 1, red), vertex(0, 1, red)}});
+    filled.add({Shape::Kind::upright_quad,
+                plain,
+                {vertex(0.5f, 0, green), vertex(1, 0, green), vertex(1, 0.5f, green), vertex(0.5f, 0.5f, green)}});
+    filled.finish();
+    ASSERT_EQ(filled.batches.size(), 1U);
+    const Pixmap shot = gpu.capture(filled, {side, side});
+    EXPECT_EQ(colour_at(shot, 1, 1), "FF0000FF");
+    EXPECT_EQ(colour_at(shot, 6, 6), "00FF00FF");
+
+    // Two triangles that reach every side of the screen, but cover only half of it.
+    DrawList half;
+    half.add({Shape::Kind::triangle, plain, {vertex(0, 0, red), vertex(1, 0, red), vertex(0, 1, red), {}}});
+    half.add({Shape::Kind::triangle, plain, {vertex(0, 0, red), vertex(1, 0, red), vertex(0, 1, red), {}}});
+    half.add({Shape::Kind::triangle, plain, {vertex(1, 1, green), vertex(0.9f, 1, green), vertex(1, 0.9f, green), {}}});
+    half.finish();
+    EXPECT_EQ(colour_at(gpu.capture(half, {side, side}), 5, 2), "000000FF");
+}
+
 TEST(GpuTest, APictureIsExtendedByRepeatingItsLastColumnAndRow) {
     const Pixmap extended = corners().extended(3, 4);
     EXPECT_EQ(extended.width, 3);
