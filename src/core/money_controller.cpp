@@ -149,6 +149,15 @@ void money_controller::convert_old_coin() {
     settings::erase(old_coins_key);
 }
 
+void money_controller::receive_bundle(std::string_view title, const usd_split& bundle, int gold_picture,
+                                      int coin_picture) {
+    set_balance_HARD(balance_HARD() + bundle.hard);
+    set_balance_SOFT(balance_SOFT() + bundle.soft);
+    receive_GUI_popup::load(title, bundle.hard, gold_picture, bundle.soft, coin_picture,
+                            bundle.usd * RATE_USD_EXPERIENCE, bundle.usd, bundle, false);
+    save_exp(bundle.usd);
+}
+
 void money_controller::purchase_success(const product_v1& product_data) {
     if (!is_remove_ads()) {
         set_is_remove_ads(true);

@@ -3,6 +3,7 @@
 #include "core/exchange_currency.h"
 #include "core/product_v1.h"
 
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -98,6 +99,8 @@ struct money_controller {
     static usd_split split_hard_soft(float amount_usd, float percent_hard);
     /// Adds experience.
     static void save_exp(float new_usd_spend);
+    /// Pays the gold and coins of `bundle`, with the experience of its worth, and shows them received under `title`.
+    static void receive_bundle(std::string_view title, const usd_split& bundle, int gold_picture, int coin_picture);
     /// Takes over the coins that an earlier version of the game stored.
     static void convert_old_coin();
     /// To be called when the store has completed the purchase of a gold product.

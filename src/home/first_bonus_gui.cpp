@@ -1,7 +1,6 @@
 #include "home/first_bonus_gui.h"
 
 #include "core/money_controller.h"
-#include "core/receive_gui_popup.h"
 #include "home/home_gui.h"
 #include "home/overlay_popup.h"
 
@@ -39,13 +38,8 @@ void first_bonus_GUI::get_bonus() {
     set_is_first_bonus(true);
     close();
 
-    constexpr float usd = money_controller::BONUS_NEW_USER;
-    const usd_split split = money_controller::split_hard_soft(usd, gold_share);
-    money_controller::set_balance_HARD(money_controller::balance_HARD() + split.hard);
-    money_controller::set_balance_SOFT(money_controller::balance_SOFT() + split.soft);
-    receive_GUI_popup::load("Welcome gift from Brosmere Game.", split.hard, gold_picture, split.soft, coin_picture,
-                            usd * money_controller::RATE_USD_EXPERIENCE, usd, split, false);
-    money_controller::save_exp(usd);
+    const usd_split gift = money_controller::split_hard_soft(money_controller::BONUS_NEW_USER, gold_share);
+    money_controller::receive_bundle("Welcome gift from Brosmere Game.", gift, gold_picture, coin_picture);
     if (home_GUI::Instance) home_GUI::Instance->refresh();
 }
 

@@ -1,7 +1,6 @@
 #include "home/starter_controller.h"
 
 #include "core/money_controller.h"
-#include "core/receive_gui_popup.h"
 #include "core/stored_keys.h"
 #include "home/home_gui.h"
 #include "home/vehicle_selector.h"
@@ -28,14 +27,6 @@ void unlock_monster_car() {
     settings::set_int(monster_car_key(), 1);
     vehicle_selector::set_selected_vehicle(starter_controller::monster_car_index_real);
     vehicle_selector::set_last_show_index(starter_controller::monster_car_index_real + 1);
-}
-
-void pay(const usd_split& bundle) {
-    money_controller::set_balance_HARD(money_controller::balance_HARD() + bundle.hard);
-    money_controller::set_balance_SOFT(money_controller::balance_SOFT() + bundle.soft);
-    receive_GUI_popup::load("Starter Pack", bundle.hard, gold_picture, bundle.soft, coin_picture,
-                            bundle.usd * money_controller::RATE_USD_EXPERIENCE, bundle.usd, bundle, false);
-    money_controller::save_exp(bundle.usd);
 }
 
 } // namespace
@@ -71,7 +62,7 @@ void starter_controller::purchase_success() {
     if (is_bought()) return;
     if (is_monster_car_lock()) unlock_monster_car();
     set_is_bought(true);
-    pay(amount_receive());
+    money_controller::receive_bundle("Starter Pack", amount_receive(), gold_picture, coin_picture);
     VIP_controller::remove_ads();
     if (home_GUI::Instance) home_GUI::Instance->starter_GUI_purchase_success();
 }
