@@ -1,9 +1,9 @@
 #include "benchmark/child_process.h"
 
 #include "engine/base/error.h"
+#include "engine/platform/background_process.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,21 +14,16 @@
 namespace game {
 
 ChildProcess::ChildProcess(std::vector<std::string> arguments) {
-    std::vector<char*> pointers(arguments.size() + 1);
-    for (std::size_t index = 0; index < arguments.size(); ++index) pointers[index] = arguments[index].data();
-
     std::array<int, 2> ends{};
     if (pipe2(ends.data(), O_CLOEXEC) != 0) throw engine::Error("a pipe cannot be made");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-    const int failure = posix_spawnp(&id_, pointers[0], &actions, nullptr, pointers.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    if (failure != 0) {
+    try {
+        id_ = engine::start_program(std::move(arguments), {.errors_into = ends[1]});
+    } catch (const engine::Error&) {
         close(ends[0]);
-        throw engine::Error(arguments[0] + " cannot be started");
+        close(ends[1]);
+        throw;
     }
+    close(ends[1]);
     errors_ = fdopen(ends[0], "r");
 }
 

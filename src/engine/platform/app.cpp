@@ -1,17 +1,16 @@
 #include "engine/platform/app.h"
 
+#include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/platform/background_process.h"
 #include "engine/platform/http.h"
 
 #include <SDL.h>
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <pwd.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -50,25 +49,14 @@ std::string installed_identifier(const std::string& data_folder) {
     return identifier;
 }
 
-void open_in_browser(std::string address) {
-    // The browser may outlive the game, so it gets neither its terminal nor its process group.
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
-        posix_spawn_file_actions_addopen(&files, stream, "/dev/null", O_RDWR, 0);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
-
-    std::string program = "xdg-open";
-    const std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
-    pid_t child = 0;
-    const int failure = posix_spawnp(&child, program.c_str(), &files, &attributes, arguments.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&files);
-
-    if (failure != 0) return log::notice("No browser could be started for " + address);
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+void open_in_browser(const std::string& address) {
+    try {
+        // The browser may outlive the game, so it gets neither its terminal nor its process group.
+        const pid_t child = start_program({"xdg-open", address}, {.drops_errors = true, .has_own_session = true});
+        std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    } catch (const Error&) {
+        log::notice("No browser could be started for " + address);
+    }
 }
 
 std::string home_folder() {

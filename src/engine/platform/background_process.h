@@ -6,17 +6,29 @@
 
 namespace engine {
 
-/// A program run alongside this one, with no input and its output dropped; its errors go where this one's do. It is
-/// ended when this is destroyed.
+/// Where a program that this one starts takes its input from and puts its output: its input and output are dropped.
+struct ProcessStreams {
+    /// Else they go where this one's do.
+    bool drops_errors = false;
+    /// A descriptor that takes its errors instead, such as a pipe's end; -1 for none.
+    int errors_into = -1;
+    /// It outlives this one's terminal and process group.
+    bool has_own_session = false;
+};
+
+/// Starts `arguments`, which start with the program: looked for on the path unless it names a file. Returns its
+/// process. Raises an `Error` when it cannot be started.
+pid_t start_program(std::vector<std::string> arguments, const ProcessStreams& streams);
+
+/// A program run alongside this one, as `start_program` starts it. It is ended when this is destroyed.
 class BackgroundProcess {
 public:
-    /// `arguments` start with the program, which is looked for on the path unless it names a file. Raises an `Error`
-    /// when it cannot be started.
-    explicit BackgroundProcess(std::vector<std::string> arguments);
+    explicit BackgroundProcess(std::vector<std::string> arguments, const ProcessStreams& streams = {});
     BackgroundProcess(const BackgroundProcess&) = delete;
     BackgroundProcess& operator=(const BackgroundProcess&) = delete;
     ~BackgroundProcess();
 
+    pid_t id() const { return id_; }
     bool is_running();
 
 private:

@@ -3,8 +3,11 @@
 #include "engine/base/error.h"
 #include "support/engine_test.h"
 
+#include <fmt/core.h>
 #include <signal.h>
+#include <unistd.h>
 
+#include <array>
 #include <fstream>
 #include <thread>
 
@@ -37,6 +40,32 @@ TEST_F(BackgroundProcessTest, RunsAlongsideUntilItEndsOrIsEnded) {
     }
     // Ended, and waited for: not even a zombie is left.
     EXPECT_EQ(kill(id, 0), -1);
+}
+
+TEST_F(BackgroundProcessTest, ItsStreamsGoWhereTheyAreSentAndItMayHaveASessionOfItsOwn) {
+    const auto stream_file = [](pid_t id, int stream) {
+        return std::filesystem::read_symlink(fmt::format("/proc/{}/fd/{}", id, stream)).string();
+    };
+    const BackgroundProcess plain({"sleep", "60"});
+    const BackgroundProcess silent({"sleep", "60"}, {.drops_errors = true, .has_own_session = true});
+    for (const pid_t id : {plain.id(), silent.id()})
+        for (const int stream : {STDIN_FILENO, STDOUT_FILENO}) EXPECT_EQ(stream_file(id, stream), "/dev/null");
+    EXPECT_EQ(stream_file(plain.id(), STDERR_FILENO), stream_file(getpid(), STDERR_FILENO));
+    EXPECT_EQ(stream_file(silent.id(), STDERR_FILENO), "/dev/null");
+    EXPECT_EQ(getsid(plain.id()), getsid(0));
+    EXPECT_EQ(getsid(silent.id()), silent.id());
+
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    {
+        BackgroundProcess talking({"sh", "-c", "echo said; echo wrong >&2"}, {.errors_into = ends[1]});
+        close(ends[1]);
+        EXPECT_TRUE(ends_soon(talking));
+    }
+    std::array<char, 16> heard{};
+    const ssize_t count = read(ends[0], heard.data(), heard.size());
+    close(ends[0]);
+    EXPECT_EQ(std::string(heard.data(), std::max<ssize_t>(count, 0)), "wrong\n");
 }
 
 TEST_F(BackgroundProcessTest, AProgramThatIsNotThereCannotBeStarted) {
