@@ -30,8 +30,8 @@ namespace {
 constexpr int icon_side = 64;
 /// The frame that loads a scene, and the one that first draws it.
 constexpr int frames_to_load = 2;
-/// Each compiles on a processor of its own. With more, the first screen would find less done, for want of processors.
-constexpr unsigned most_warmup_threads = 4;
+/// Each compiles on a processor of its own, on at most half of them: the others are left to the game.
+constexpr unsigned most_warmup_threads = 8;
 constexpr std::string_view driver_warmup_argument = "--warm-up-graphics-driver";
 bool can_warm_up_driver = false;
 
