@@ -24,6 +24,10 @@ void quieten_openal() {
     setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
 }
 
+/// Before `main`, while the program has one thread: changing the environment while another thread reads it can crash
+/// that thread.
+const bool is_openal_quietened = (quieten_openal(), true);
+
 void ignore_alsa_message(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
                          const char* /*format*/, ...) {}
 
@@ -49,7 +53,6 @@ std::unique_ptr<AudioDevice> with_context(ALCdevice* device, std::vector<ALCint>
 } // namespace
 
 std::future<std::unique_ptr<AudioDevice>> AudioDevice::open_sound_card() {
-    quieten_openal();
     return std::async(std::launch::async, [] {
         quieten_alsa();
         return with_context(alcOpenDevice(nullptr), {});
@@ -57,8 +60,8 @@ std::future<std::unique_ptr<AudioDevice>> AudioDevice::open_sound_card() {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::open_loopback() {
-    quieten_openal();
-    // The first call into OpenAL probes every sound system, which a recording has no use for.
+    // The first call into OpenAL probes every sound system, which a recording has no use for. The engine's mixer opens
+    // this before anything starts a thread.
     setenv("ALSOFT_DRIVERS", "null", /*overwrite=*/0);
     auto device = with_context(alcLoopbackOpenDeviceSOFT(nullptr),
                                {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,

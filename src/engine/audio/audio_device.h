@@ -14,7 +14,8 @@ public:
 
     /// Opens the sound card on another thread, since a sound server can take long to answer. Gives null without one.
     static std::future<std::unique_ptr<AudioDevice>> open_sound_card();
-    /// A device that mixes only when `render` is called. Raises an `Error` when that is not possible.
+    /// A device that mixes only when `render` is called. Raises an `Error` when that is not possible. The first one is
+    /// opened before any other thread starts, since it sets a variable of the environment.
     static std::unique_ptr<AudioDevice> open_loopback();
 
     struct Handles;

@@ -54,11 +54,15 @@ void set_hints(bool offscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 }
 
-/// Before the driver starts. A setting of the player's own stands.
+/// A setting of the player's own stands.
 void limit_software_drawing_threads() {
     if (std::thread::hardware_concurrency() <= most_software_drawing_threads) return;
     setenv("LP_NUM_THREADS", std::to_string(most_software_drawing_threads).c_str(), 0);
 }
+
+/// Before `main`, while the program has one thread: changing the environment while another thread reads it, as the
+/// sound card's opening does, can crash that thread.
+const bool are_software_drawing_threads_limited = (limit_software_drawing_threads(), true);
 
 void ask_for_plain_gles2() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -87,7 +91,6 @@ void keep_libraries_loaded() {
 
 struct VideoSystem {
     explicit VideoSystem(bool offscreen) {
-        limit_software_drawing_threads();
         set_hints(offscreen);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
         if (offscreen) throw Error(fmt::format("cannot draw off screen: {}", SDL_GetError()));
