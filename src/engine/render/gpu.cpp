@@ -110,13 +110,12 @@ bool starts_with_fill(const DrawList& list, Vec2 screen) {
             if (!is_corner(corner->position)) return false;
             sum += corner->position;
         }
-        // The four corners add up to twice the screen, and the three given leave out the fourth.
-        const Vec2 fourth = screen * 2 - sum;
         const bool are_distinct = corners[0].position != corners[1].position &&
                                   corners[1].position != corners[2].position &&
                                   corners[0].position != corners[2].position;
         if (!are_distinct) return false;
-        left_out[triangle] = fourth;
+        // The four corners add up to twice the screen.
+        left_out[triangle] = screen * 2 - sum;
     }
     return left_out[0].x != left_out[1].x && left_out[0].y != left_out[1].y;
 }
