@@ -11,15 +11,17 @@
 namespace engine {
 namespace {
 
-/// In pixels: on the spare window, and a texture's side.
+/// In pixels: a shape's, and a texture's.
 constexpr float side = 4;
 
 /// One upright quad and one slanted triangle, which the driver fills on paths of their own.
 void draw_once(Gpu& gpu, const DriverState& driver) {
     std::optional<Texture> texture;
     if (driver.is_textured) texture.emplace(Pixmap(static_cast<int>(side), static_cast<int>(side)), driver.repeats);
+    // The shapes leave a column of the screen bare, so that none of them is cleared to rather than drawn.
+    const Vec2 screen{side + 1, side};
     const DrawState state{texture ? &*texture : nullptr, driver.is_tinted, driver.is_blended, driver.is_on_texels,
-                          Rect{{}, {side, side}}};
+                          Rect{{}, screen}};
     const Color tint = driver.is_tinted ? Color{1, 0.5f, 0.5f, 0.5f} : Color{1, 1, 1, 1};
     const auto corner = [tint](float x, float y) { return Vertex{{x * side, y * side}, {x, 1 - y}, tint}; };
 
@@ -27,7 +29,7 @@ void draw_once(Gpu& gpu, const DriverState& driver) {
     list.add({Shape::Kind::upright_quad, state, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}});
     list.add({Shape::Kind::triangle, state, {corner(0, 0), corner(1, 0.5f), corner(0.5f, 1), {}}});
     list.finish();
-    gpu.draw(list, {side, side});
+    gpu.draw(list, screen);
 }
 
 } // namespace
