@@ -48,6 +48,8 @@ void Roadside::describe(Schema<Roadside>& schema) {
 }
 
 void Roadside::plant(const CoursePlan& plan) {
+    if (!(spacing.x > 0 && spacing.y >= spacing.x))
+        throw Error(fmt::format("a roadside's spacing must be above 0 and rising, not [{}, {}]", spacing.x, spacing.y));
     Random random(plan.ground().size());
     const Prop* last = nullptr;
     // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): a place along the road, a random spacing apart.

@@ -8,6 +8,8 @@ namespace {
 
 /// From the road down to the hinges, so that no plank's corner stands proud of it.
 constexpr Vec2 hinge_drop{0, -0.2f};
+/// Each plank is a body of the physics, which slows with every one.
+constexpr float most_planks = 200;
 
 } // namespace
 
@@ -22,6 +24,9 @@ void RopeBridge::describe(Schema<RopeBridge>& schema) {
 
 void RopeBridge::hang(Vec2 from, Vec2 to) {
     const float span = (to - from).length();
+    if (!(plank_length > 0 && span / plank_length <= most_planks && std::isfinite(slack)))
+        throw Error(fmt::format("a rope bridge of {} m cannot have planks {} m long and a slack of {}", span,
+                                plank_length, slack));
     const int count = static_cast<int>(std::ceil(span / plank_length));
     const auto hinge = [&](int index) {
         const float t = static_cast<float>(index) / static_cast<float>(count);

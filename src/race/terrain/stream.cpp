@@ -17,6 +17,9 @@ void Stream::describe(Schema<Stream>& schema) {
 }
 
 void Stream::fill(const Rect& area) {
+    // Its texture coordinates are measured in pictures.
+    const Vec2 tile = get<MeshRenderer>()->material.world_rect().size();
+    if (!(tile.x > 0 && tile.y > 0)) throw Error("a stream's picture has no size");
     Mesh& mesh = object().get_or_add<MeshFilter>().own_mesh();
     mesh.vertices = {area.at({0, 1}), area.at({0, 0}), area.at({1, 1}), area.at({1, 0})};
     mesh.triangles = {2, 1, 0, 1, 2, 3};

@@ -1,4 +1,9 @@
+#include "race/terrain/course_plan.h"
+#include "race/terrain/roadside.h"
+#include "race/terrain/rope_bridge.h"
+#include "race/terrain/stream.h"
 #include "race/terrain/terrain_editor_2d.h"
+#include "support/engine_test.h"
 #include "support/game_test.h"
 
 #include <map>
@@ -134,6 +139,34 @@ TEST_P(CourseTest, TheCapFollowsTheRoadInFewerPiecesThanItHasColumns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, CourseTest, testing::Range(0, 7));
+
+class CoursePartsTest : public engine::EngineTest {};
+
+// Each of these would have hung the race's loading, built a bridge of millions of bodies, or drawn nothing but NaN.
+TEST_F(CoursePartsTest, ValuesThatCannotBeBuiltAreRefused) {
+    using Shape = CourseFeature::Shape;
+    const CoursePlan plan({{Shape::flag, 12}, {Shape::hills, 200, 2, 4}, {Shape::flag, 12}, {Shape::flag, 12}});
+    const auto plant = [&](const char* spacing) {
+        build(fmt::format("Roadside: {{spacing: {}}}", spacing)).get<Roadside>()->plant(plan);
+    };
+    const auto hang = [&](const char* fields) {
+        build(fmt::format("RopeBridge: {{{}}}", fields)).get<RopeBridge>()->hang({0, 0}, {30, -1});
+    };
+    EXPECT_THROW(plant("[0, 0]"), Error);
+    EXPECT_THROW(plant("[-3, 5]"), Error);
+    EXPECT_THROW(plant("[8, 4]"), Error);
+    EXPECT_THROW(hang("plank_length: 0"), Error);
+    EXPECT_THROW(hang("plank_length: -1.5"), Error);
+    EXPECT_THROW(hang("plank_length: 0.0001"), Error);
+    EXPECT_THROW(hang("plank_length: 1.5, slack: .nan"), Error);
+    EXPECT_THROW(build("{MeshRenderer: {}, Stream: {}}").get<Stream>()->fill({{0, 0}, {10, 2}}), Error);
+
+    // What the maps use is built.
+    build("Roadside: {spacing: [6, 15]}").get<Roadside>()->plant(plan);
+    Object& stream = build("{MeshRenderer: {material: race/water}, Stream: {}}");
+    stream.get<Stream>()->fill({{0, 0}, {10, 2}});
+    EXPECT_EQ(stream.get<MeshFilter>()->shared_mesh()->vertices.size(), 4U);
+}
 
 } // namespace
 } // namespace game
