@@ -219,7 +219,12 @@ void Engine::frame(double seconds) {
 
     parts.scheduler.run_end_of_frame();
     world.sweep();
-    parts.loading_frames = parts.scenes.apply_request() ? frames_to_load : std::max(parts.loading_frames - 1, 0);
+    if (parts.scenes.apply_request()) {
+        parts.loading_frames = frames_to_load;
+        if (parts.renderer) parts.renderer->begin_scene();
+    } else {
+        parts.loading_frames = std::max(parts.loading_frames - 1, 0);
+    }
     parts.mixer.update(seconds);
     if (parts.settings_file) parts.settings_file->commit();
 }

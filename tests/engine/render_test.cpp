@@ -449,6 +449,48 @@ TEST_F(RenderTest, APictureNeededWhileItIsMadeAheadIsMadeAtOnceAndOutlivesItsBat
     EXPECT_FALSE(rasters.find(halves, side, false));
 }
 
+// Over a budget, what has been drawn goes before what was made ahead and is still to be shown, until a new scene.
+TEST_F(RenderTest, APictureMadeAheadOutlastsThoseDrawnSinceUntilItIsShown) {
+    write_content("vorn/sprite/flag.svg", R"(<svg viewBox="0 0 1000 1000"><rect width="1000" height="1000"/></svg>)");
+    Screen::get().capture();
+    RasterCache rasters;
+    const Sprite halves = Sprite::find("halves");
+    const Sprite flag = Sprite::find("flag");
+    // Room for the halves and one flag, but not for two flags of different sizes.
+    constexpr std::size_t budget = (200 * 200 + 64 * 64 + 16 * 16) * 4;
+    const auto draw = [&](const Sprite& sprite, float side) {
+        const bool is_found = rasters.find(sprite, {side, side}, false) != nullptr;
+        rasters.make_missing();
+        rasters.end_frame(budget);
+        return is_found;
+    };
+
+    rasters.foresee(halves, {200, 200}, false);
+    for (int frame = 0; frame < 60; ++frame) {
+        rasters.end_frame(budget);
+        rasters.make_foreseen();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    draw(flag, 64);
+    draw(flag, 32);
+    EXPECT_TRUE(draw(halves, 200));
+    EXPECT_EQ(rasters.held_up_frames(), 2U);
+
+    // Shown, it ages like any other, until it is foreseen again.
+    EXPECT_FALSE(draw(flag, 64));
+    rasters.foresee(halves, {200, 200}, false);
+    EXPECT_FALSE(draw(flag, 32));
+    EXPECT_TRUE(draw(halves, 200));
+    EXPECT_EQ(rasters.held_up_frames(), 4U);
+
+    // What one scene foresaw is not kept for the next.
+    rasters.foresee(halves, {200, 200}, false);
+    rasters.forget_awaited();
+    EXPECT_FALSE(draw(flag, 64));
+    EXPECT_FALSE(draw(flag, 32));
+    EXPECT_FALSE(draw(halves, 200));
+}
+
 TEST_F(RenderTest, WhatLiesWithinAScreenOfTheViewIsForeseen) {
     // The screen shows 48 by 27 units. 10 units of the picture are 100 pixels, 3 of a particle's 30.
     write_content("vorn/sprite/flag.svg", R"(<svg viewBox="0 0 1000 1000"><rect width="1000" height="1000"/></svg>)");

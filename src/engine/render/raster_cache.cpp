@@ -177,6 +177,7 @@ const Raster* RasterCache::find(const Sprite& sprite, Vec2 size, bool repeats, i
     }
     Raster& chosen = sharpest ? *sharpest : unmade ? *unmade : add(sprite, size, repeats, turns);
     chosen.last_used = frame_;
+    chosen.is_awaited = false;
     if (sharpest && !serves(*sharpest, size, enlarging_to_foresee, shrinking_to_foresee))
         foresee(sprite, size, repeats, turns);
     return sharpest;
@@ -184,10 +185,13 @@ const Raster* RasterCache::find(const Sprite& sprite, Vec2 size, bool repeats, i
 
 void RasterCache::foresee(const Sprite& sprite, Vec2 size, bool repeats, int turns) {
     size = {std::clamp(size.x, 1.0f, longest_side), std::clamp(size.y, 1.0f, longest_side)};
-    for (const Raster& raster : rasters_)
+    for (Raster& raster : rasters_)
         if (raster.sprite == sprite && raster.repeats == repeats && raster.turns == turns &&
-            serves(raster, size, enlarging_to_foresee, shrinking_to_foresee))
+            serves(raster, size, enlarging_to_foresee, shrinking_to_foresee)) {
+            // Made before, perhaps for another scene, and awaited again unless it is on the screen.
+            if (raster.texture && raster.last_used != frame_) raster.is_awaited = true;
             return;
+        }
     add(sprite, size, repeats, turns).is_foreseen = true;
     is_any_foreseen_ = true;
 }
@@ -262,8 +266,8 @@ void RasterCache::make_foreseen() {
         if (!raster->texture) {
             uploaded += made.pixels.rgba.size();
             finish(*raster, made);
-            // The newest of those out of use, so that it is the last to be dropped for the budget.
             raster->last_used = frame_;
+            raster->is_awaited = true;
         }
         made_.pop_back();
     }
@@ -286,17 +290,26 @@ void RasterCache::make_foreseen() {
 void RasterCache::drop_out_of_use(std::size_t budget_bytes) {
     std::size_t total = 0;
     for (const Raster& raster : rasters_) total += raster.bytes;
-    // Foreseen rasters are not dropped before they have been made and used, nor those in a batch of the spare
-    // threads, which it points to.
-    const auto is_kept = [](const Raster& raster) { return raster.is_foreseen || raster.is_in_batch; };
+    // Those drawn in this frame stay, and so do foreseen rasters until they are made, and those in a batch of the
+    // spare threads, which it points to. Of the rest, those made ahead and not drawn yet go last: what was
+    // foreseen at the start of a race for its pause dialog would otherwise be gone by the first pause.
+    enum Rank { drawn, awaited, kept };
+    const auto rank = [this](const Raster& raster) {
+        if (raster.is_foreseen || raster.is_in_batch || raster.last_used == frame_) return kept;
+        return raster.is_awaited ? awaited : drawn;
+    };
     while (total > budget_bytes) {
-        const auto oldest = std::min_element(rasters_.begin(), rasters_.end(), [&](const Raster& a, const Raster& b) {
-            return is_kept(a) < is_kept(b) || (is_kept(a) == is_kept(b) && a.last_used < b.last_used);
+        const auto first = std::min_element(rasters_.begin(), rasters_.end(), [&](const Raster& a, const Raster& b) {
+            return std::pair(rank(a), a.last_used) < std::pair(rank(b), b.last_used);
         });
-        if (is_kept(*oldest) || oldest->last_used == frame_) break;
-        total -= oldest->bytes;
-        rasters_.erase(oldest);
+        if (rank(*first) == kept) break;
+        total -= first->bytes;
+        rasters_.erase(first);
     }
+}
+
+void RasterCache::forget_awaited() {
+    for (Raster& raster : rasters_) raster.is_awaited = false;
 }
 
 void RasterCache::end_frame(std::size_t budget_bytes) {

@@ -30,6 +30,8 @@ struct Raster {
     std::uint64_t last_used = 0;
     /// Foreseen, and not made yet: it is made on spare threads.
     bool is_foreseen = false;
+    /// Made ahead for this scene and not drawn yet, such as a dialog's: it goes for the budget only after those drawn.
+    bool is_awaited = false;
     /// In the batch that the spare threads are making, or that they have made and is not handed over yet.
     bool is_in_batch = false;
 };
@@ -57,10 +59,13 @@ public:
     /// Starts making what was foreseen, and hands a few of the rasters made to the graphics card.
     void make_foreseen();
     void end_frame(std::size_t budget_bytes);
+    /// From now on, what was made ahead and not drawn goes for the budget like what was drawn at that time.
+    void forget_awaited();
 
 private:
     Raster& add(const Sprite& sprite, Vec2 size, bool repeats, int turns);
-    /// Drops the rasters that were not used in this frame, the oldest first, until the rest fit in the budget.
+    /// Drops the rasters that were not used in this frame, the oldest first and those awaited last, until the rest
+    /// fit in the budget.
     void drop_out_of_use(std::size_t budget_bytes);
     static void finish(Raster& raster, RasterPixels& made);
     /// Takes the batch that the spare threads have made.

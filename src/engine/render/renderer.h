@@ -23,6 +23,8 @@ public:
     /// Has the pictures that `paint` asks for made on spare threads, for frames to come.
     void foresee(const std::function<void(Painter&)>& paint);
     std::uint64_t held_up_frames() const { return rasters_.held_up_frames(); }
+    /// A new scene: what the last one foresaw and never showed is kept no longer than what it showed.
+    void begin_scene() { rasters_.forget_awaited(); }
 
 private:
     void build_list();
