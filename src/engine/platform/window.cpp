@@ -310,3 +310,12 @@ void show_error_box(const std::string& title, const std::string& message) {
 }
 
 } // namespace engine
+
+#if defined(__SANITIZE_ADDRESS__)
+/// SDL leaves the message bus library's connection to the desktop in place at the end, as it cannot know whether
+/// anything else in the process still uses it: one block, which the leak checker would report on every windowed run.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp): the name that the leak checker looks for.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
