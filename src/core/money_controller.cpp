@@ -145,7 +145,8 @@ void money_controller::save_exp(float new_usd_spend) {
 
 void money_controller::convert_old_coin() {
     if (!settings::has(old_coins_key)) return;
-    set_balance_SOFT(settings::get_int(old_coins_key));
+    // A damaged count, which no play could have left, is not carried over as a debt.
+    set_balance_SOFT(std::max(settings::get_int(old_coins_key), 0));
     settings::erase(old_coins_key);
 }
 

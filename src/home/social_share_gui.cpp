@@ -11,6 +11,7 @@
 #include "home/home_gui.h"
 #include "home/overlay_popup.h"
 #include "home/share_screenshot.h"
+#include "home/vehicle_selector.h"
 #include "localization/string_localized.h"
 
 namespace game {
@@ -74,7 +75,7 @@ void social_share_GUI::show_map_card() {
 }
 
 void social_share_GUI::show_vehicle_card() {
-    Object& card = slot_of("Panel/VehicleSelector/LevelRoot", settings::get_int(stored_keys::selected_car));
+    Object& card = slot_of("Panel/VehicleSelector/LevelRoot", vehicle_selector::selected_vehicle());
     if (const Ref<Object> shade = helper::get_child_contains(show_copy(card, vehicle_card_position), "dark_bg_img"))
         shade->set_active(false);
 }

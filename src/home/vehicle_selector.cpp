@@ -15,6 +15,7 @@
 #include "home/home_gui.h"
 #include "home/social_share_gui.h"
 #include "home/tab_manager.h"
+#include "race/upgrade_loader.h"
 
 namespace game {
 namespace {
@@ -49,7 +50,7 @@ void vehicle_selector::describe(Schema<vehicle_selector>& schema) {
 }
 
 int vehicle_selector::selected_vehicle() {
-    return settings::get_int(stored_keys::selected_car);
+    return UpgradeLoader::carID();
 }
 
 void vehicle_selector::set_selected_vehicle(int index) {

@@ -68,6 +68,10 @@ TEST_F(EconomyTest, CoinsOfAnEarlierVersionAreTakenOverOnce) {
     EXPECT_EQ(money::balance_SOFT(), 350);
     money::set_balance_SOFT(10);
     EXPECT_EQ(money::balance_SOFT(), 10);
+    // A count below nothing is damage, not a debt.
+    settings::set_int("Coins", -1000000);
+    EXPECT_EQ(money::balance_SOFT(), 0);
+    EXPECT_FALSE(settings::has("Coins"));
 }
 
 TEST_F(EconomyTest, DamagedAmountsReadAsTheirDefaults) {

@@ -52,6 +52,10 @@ TEST_F(Garage, FlicksInQuickSuccessionEachMoveOneCard) {
 }
 
 TEST_F(Garage, StoredValuesOutOfRangeAreBroughtIntoIt) {
+    // The home screen makes the garage's pictures ahead, for the selected vehicle.
+    enter_home("set SelectedCar int -1000000");
+    EXPECT_EQ(vehicle_selector::selected_vehicle(), 0);
+
     enter_garage("set last_show_index_vehicle int 99\nset SelectedCar int 98");
     EXPECT_EQ(vehicle_selector::selected_vehicle(), 6);
 
