@@ -23,12 +23,12 @@ constexpr const char* last_level_bonus_key = "last_level_bonus_815";
 constexpr int gold_product_count = 5;
 
 /// Amounts are read many times a second, so each bad value is reported once.
-void warn_unreadable(const char* key) {
+void warn_unreadable(const char* key, std::string_view what = "is not a finite number, so its default is used") {
     static std::map<std::string, std::string> reported;
     const std::string value = settings::as_text(key);
     if (const auto last = reported.find(key); last != reported.end() && last->second == value) return;
     reported[key] = value;
-    log::warning(fmt::format("the stored {} is not a finite number, so its default is used", key));
+    log::warning(fmt::format("the stored {} {}", key, what));
 }
 
 double stored_double(const char* key, double fallback) {
@@ -65,6 +65,14 @@ int gold_picture(const product_v1& product) {
     return receive_GUI_popup::no_picture;
 }
 
+/// No purchase takes a balance below nothing, so one that is has been damaged, and is no debt to pay off.
+template <typename Number>
+Number not_below_nothing(const char* key, Number balance) {
+    if (balance >= 0) return balance;
+    warn_unreadable(key, "is below nothing, so nothing is used");
+    return 0;
+}
+
 } // namespace
 
 const std::vector<product_v1> money_controller::list_products = init_list_products();
@@ -95,7 +103,7 @@ std::vector<product_v1> money_controller::init_list_products() {
 
 double money_controller::balance_SOFT() {
     convert_old_coin();
-    return stored_double(SOFT_CURRENCY, 0);
+    return not_below_nothing(SOFT_CURRENCY, stored_double(SOFT_CURRENCY, 0));
 }
 
 void money_controller::set_balance_SOFT(double coins) {
@@ -103,7 +111,7 @@ void money_controller::set_balance_SOFT(double coins) {
 }
 
 float money_controller::balance_HARD() {
-    return stored_float(HARD_CURRENCY);
+    return not_below_nothing(HARD_CURRENCY, stored_float(HARD_CURRENCY));
 }
 
 void money_controller::set_balance_HARD(float gold) {

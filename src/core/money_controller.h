@@ -32,7 +32,8 @@ struct level_usd {
 };
 
 /// The economy. Rewards and prices are reckoned in usd and converted to coins (soft), gold (hard) and experience.
-/// The balances live in the stored settings, where one that is not a finite number reads as its default.
+/// The balances live in the stored settings, where one that is not a finite number reads as its default, and one below
+/// nothing as nothing.
 ///
 /// Amounts of usd are compared for exact equality and prices depend on their rounding: keep the floats floats.
 struct money_controller {

@@ -87,6 +87,13 @@ TEST_F(EconomyTest, DamagedAmountsReadAsTheirDefaults) {
         EXPECT_EQ(money::balance_HARD(), 0);
         EXPECT_EQ(money::EXP(), 0);
     }
+    // No purchase leaves a balance below nothing.
+    settings::set_string(money::SOFT_CURRENCY, "-500");
+    settings::set_float(money::HARD_CURRENCY, -7);
+    EXPECT_EQ(money::balance_SOFT(), 0);
+    EXPECT_EQ(money::balance_HARD(), 0);
+    money::set_balance_SOFT(money::balance_SOFT() + 20);
+    EXPECT_EQ(money::balance_SOFT(), 20);
 }
 
 TEST_F(EconomyTest, TheLevelTableGrowsTenfoldPerLevel) {
