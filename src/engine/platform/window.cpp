@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
@@ -305,6 +306,10 @@ void Window::set_icon(std::span<const std::uint8_t> rgba, int side) {
 void show_error_box(const std::string& title, const std::string& message) {
     // The box is drawn by the video driver, which the window may already have closed.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    // SDL turns a request to stop into an event, which nothing reads while the box waits for its button: the game is
+    // stopping anyway, so let such a request end it at once.
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
