@@ -25,6 +25,7 @@ void GameOverPlane::describe(Schema<GameOverPlane>& schema) {
 void GameOverPlane::on_enable() {
     user = this;
     isDouble = false;
+    is_video_watched_ = false;
     LoadRewardedVideo();
 }
 
@@ -51,6 +52,7 @@ void GameOverPlane::OnOpenBut() {
 }
 
 void GameOverPlane::on_video_closed() {
+    is_video_watched_ = true;
     LoadRewardedVideo();
     AdManager::user->AddCoin(AdManager::video_coins);
     call_after(chest_delay, [this] { Open_Chest(); });

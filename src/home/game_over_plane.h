@@ -19,6 +19,9 @@ public:
 
     static void describe(Schema<GameOverPlane>& schema);
 
+    /// The double's video has been shown and closed on this screen, so that the chest pays twice.
+    bool is_double_earned() const { return isDouble && is_video_watched_; }
+
     void LoadRewardedVideo();
     void ShowRewardedVideo();
     /// The double button, which works once.
@@ -32,6 +35,7 @@ private:
     void on_video_closed();
 
     Ad rewardedVideoAd;
+    bool is_video_watched_ = false;
 };
 
 } // namespace game

@@ -30,8 +30,8 @@ constexpr double video_factor = 2;
 constexpr int small_coin_picture = 0;
 constexpr int large_coin_picture = 1;
 
-bool is_double_on() {
-    return GameOverPlane::user && GameOverPlane::user->isDouble;
+bool is_double_earned() {
+    return GameOverPlane::user && GameOverPlane::user->is_double_earned();
 }
 
 } // namespace
@@ -161,7 +161,7 @@ void game_over_GUI::open_chest() {
     const float usd = (is_record ? record_factor : 1) * game_play_controller::percent_complete() * base_usd;
     const float experience = is_win ? usd * money_controller::RATE_USD_EXPERIENCE : 0;
     const double coins =
-        usd * money_controller::RATE_usd_SOFT_currency_with_coin_gain() * (is_double_on() ? video_factor : 1);
+        usd * money_controller::RATE_usd_SOFT_currency_with_coin_gain() * (is_double_earned() ? video_factor : 1);
 
     money_controller::set_balance_SOFT(money_controller::balance_SOFT() + coins);
     receive_GUI_popup::load(message_for_popup, 0, receive_GUI_popup::no_picture, coins,

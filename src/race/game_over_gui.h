@@ -49,7 +49,7 @@ public:
                                    const std::string& share_txt = "");
 
     void show_chest_with_effect();
-    /// Pays the run's reward, doubled while the video's double is on. Only the first call does anything.
+    /// Pays the run's reward, doubled once the double's video has been watched. Only the first call does anything.
     void open_chest();
     bool is_chest_open() const { return is_chest_open_; }
 

@@ -4,6 +4,8 @@
 #include "core/money_controller.h"
 #include "engine/content/scenes.h"
 #include "engine/render/screen.h"
+#include "engine/ui/image.h"
+#include "home/game_over_plane.h"
 #include "race/game_over_gui.h"
 #include "race/game_play_controller.h"
 
@@ -76,6 +78,19 @@ TEST_F(ResultTest, TheVideoOpensTheChestWhichCreditsTheDoubleThatItShows) {
     play().wait(1);
     EXPECT_EQ(earned(), 500 + 600);
     EXPECT_TRUE(play().shows(helper::format_short_money(600)));
+}
+
+TEST_F(ResultTest, WithNoVideoToShowTheDoubleIsUsedUpAndTheChestPaysOnce) {
+    show_result(true, 1, 200);
+    script("wait 3\n tap double_btn\n wait 5");
+    const GameOverPlane& offer = *GameOverPlane::user;
+    EXPECT_TRUE(offer.isDouble);
+    EXPECT_EQ(offer.butImage->sprite, offer.darkSpr);
+    EXPECT_EQ(earned(), 0);
+    script("tap \"OPEN\"\n wait 1");
+    EXPECT_TRUE(play().shows(helper::format_short_money(300)));
+    EXPECT_FALSE(play().shows(helper::format_short_money(600)));
+    EXPECT_EQ(earned(), 300);
 }
 
 TEST_F(ResultTest, TheVideosDelayedOpeningDoesNotOutliveTheScreen) {
