@@ -25,13 +25,14 @@ void gift_GUI::describe(Schema<gift_GUI>& schema) {
 }
 
 int gift_GUI::reward_factor() {
-    return user && user->isOpenGift_GUI && user->isDouble ? 2 : 1;
+    return user && user->isOpenGift_GUI && user->is_double_earned() ? 2 : 1;
 }
 
 void gift_GUI::on_enable() {
     user = this;
     isOpenGift_GUI = true;
     isDouble = false;
+    is_video_watched_ = false;
     LoadRewardedVideo();
 }
 
@@ -44,7 +45,7 @@ void gift_GUI::on_disable() {
 void gift_GUI::update() {
     const bool has_offer = static_cast<bool>(offered_claim_button());
     if (!has_offer) DobBut->sprite = darkDobSpr;
-    double_mark->set_active(has_offer && isDouble);
+    double_mark->set_active(has_offer && is_double_earned());
 }
 
 void gift_GUI::OnDubleBut() {
@@ -59,6 +60,7 @@ void gift_GUI::LoadRewardedVideo() {
                          {.failed = [this](const std::string&) { LoadRewardedVideo(); },
                           .closed =
                               [this] {
+                                  is_video_watched_ = true;
                                   call_after(check_in_delay, [this] { CheckIn(); });
                                   LoadRewardedVideo();
                               }});

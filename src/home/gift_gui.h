@@ -23,11 +23,14 @@ public:
 
     static void describe(Schema<gift_GUI>& schema);
 
-    /// What a gift's gold or coins are multiplied by: 2 while the popup is open with the double on, else 1.
+    /// What a gift's gold or coins are multiplied by: 2 while the popup is open and its double's video has been
+    /// watched, else 1.
     static int reward_factor();
+    /// The double is on, and its video has been shown and closed.
+    bool is_double_earned() const { return isDouble && is_video_watched_; }
 
     bool isLoaded() const { return rewardedVideoAd.is_loaded(); }
-    /// Switches the double on even when there is no video to show.
+    /// Switches the double on even when there is no video to show, though only a watched video doubles the gift.
     void OnDubleBut();
     void LoadRewardedVideo();
     void ShowRewardedVideo();
@@ -44,6 +47,7 @@ private:
     Ref<Button> offered_claim_button() const;
 
     Ad rewardedVideoAd;
+    bool is_video_watched_ = false;
 };
 
 /// On a claim button: lights the double button when it comes into sight.

@@ -118,9 +118,14 @@ TEST_F(Home, AGiftIsMultipliedOnceAndItsExperienceNever) {
     };
     const Case cases[] = {
         {true, false, 1, 1, 0}, {true, true, 2, 4, 0}, {false, false, 5, 0, 40000}, {false, true, 1, 0, 16000}};
+    options.game.house_ads = true;
     for (const Case& gift : cases) {
         enter_home("tap gift_btn");
-        gift_GUI::user->isDouble = gift.is_double;
+        if (gift.is_double) {
+            // Only a watched video doubles a gift.
+            script("wait 1\ntap \"DOUBLE\"");
+            for (int frame = 0; !gift_GUI::user->is_double_earned() && frame < 600; ++frame) play().frame();
+        }
         home_GUI::Instance->daily_bonus_user(0.08f, "DAY 1", gift.is_gold, 1, gift.vip_rate);
         script("wait 1\ntap receive_GUI/panel/close_btn\nwait 8");
         EXPECT_EQ(money_controller::balance_HARD(), gift.gold);

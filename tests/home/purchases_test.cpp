@@ -29,9 +29,11 @@ TEST_F(Purchases, VipBoughtFromTheGiftReturnsToItAndMultipliesIt) {
     collect_reward();
     EXPECT_EQ(money_controller::balance_HARD(), 2);
 
+    // The double's video claims the gift by itself.
+    options.game.house_ads = true;
     relaunch({2026, 6, 16});
     const double plain_coins = 0.088 * money_controller::RATE_usd_SOFT_currency_with_coin_gain();
-    script("tap \"GIFT\"\nwait 1\ntap \"DOUBLE\"\ntap \"CLAIM\"");
+    script("tap \"GIFT\"\nwait 1\ntap \"DOUBLE\"\nwait 5");
     collect_reward();
     EXPECT_NEAR(money_controller::balance_SOFT(), plain_coins * 5 * 2, 1);
     EXPECT_NEAR(std::stod(settings::get_string("2gift_day_data data")), money_controller::balance_SOFT(), 1);
