@@ -17,6 +17,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 #include <sstream>
 
 namespace game {
@@ -29,6 +31,22 @@ constexpr double seconds_per_day = 24 * 60 * 60;
 
 std::string date_text(const DateTime& time) {
     return fmt::format("{:02}_{:02}_{:04}", time.day, time.month, time.year);
+}
+
+/// A number that grows with the date.
+int date_order(int year, int month, int day) {
+    return (year * 100 + month) * 100 + day;
+}
+
+/// Of a date written by `date_text`; none for anything else.
+std::optional<int> date_order(std::string_view text) {
+    constexpr std::string_view shape = "00_00_0000";
+    if (text.size() != shape.size()) return std::nullopt;
+    for (std::size_t at = 0; at < shape.size(); ++at)
+        if (shape[at] == '_' ? text[at] != '_' : !std::isdigit(static_cast<unsigned char>(text[at])))
+            return std::nullopt;
+    const auto part = [&](std::size_t from, std::size_t length) { return *parse_int(text.substr(from, length)); };
+    return date_order(part(6, 4), part(3, 2), part(0, 2));
 }
 
 /// The cell that today's gift is in, claimed or not, from 1.
@@ -153,7 +171,13 @@ void daily_reward_v2::set_item_data() {
 }
 
 bool daily_reward_v2::is_available() {
-    return today_month_year() != last_day_month_year();
+    // A date pays once, and a clock set back pays nothing until it is past the last claim again.
+    const DateTime& today = today_month_year_server;
+    const int today_order = date_order(today.year, today.month, today.day);
+    return std::ranges::none_of(get_list_days(), [today_order](const std::string& day) {
+        const std::optional<int> claimed = date_order(day);
+        return claimed && *claimed >= today_order;
+    });
 }
 
 void daily_reward_v2::save_reward() {

@@ -27,7 +27,7 @@ public:
     void set_item_data();
 
     static void set_server_time(const DateTime& time) { today_month_year_server = time; }
-    /// Today's gift has not been claimed.
+    /// Today is later than every claim stored, so that no date pays twice, even with the clock moved back and forth.
     static bool is_available();
     static bool is_rewarded() { return !is_available(); }
     /// Records today as claimed.

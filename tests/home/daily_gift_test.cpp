@@ -1,6 +1,7 @@
 #include "home/daily_reward_v2.h"
 #include "home/gift_gui.h"
 #include "home/gift_item.h"
+#include "support/engine_test.h"
 #include "support/offers_test.h"
 
 namespace game {
@@ -20,6 +21,48 @@ TEST_F(DailyGift, AClaimCannotBeRepeatedOnTheSameDay) {
     EXPECT_EQ(daily_reward_v2::total_days(), 1);
     EXPECT_EQ(money_controller::balance_HARD(), 1);
     EXPECT_EQ(money_controller::balance_SOFT(), 0);
+}
+
+TEST_F(DailyGift, AClockMovedBackAndForthPaysNoDateTwice) {
+    enter_home();
+    script("tap \"GIFT\"\nwait 1\ntap \"CLAIM\"");
+    collect_reward();
+    for (const DateTime date : {DateTime{2026, 6, 14, 12, 0, 0}, {2026, 6, 15, 12, 0, 0}}) {
+        relaunch(date);
+        script("tap \"GIFT\"\nwait 1\nexpect no-text \"CLAIM\"");
+    }
+    relaunch({2026, 6, 16, 12, 0, 0});
+    script("tap \"GIFT\"\nwait 1\ntap \"CLAIM\"");
+    collect_reward();
+    EXPECT_EQ(daily_reward_v2::total_days(), 2);
+    EXPECT_EQ(money_controller::balance_SOFT(), 8800);
+}
+
+class GiftDates : public EngineTest {};
+
+TEST_F(GiftDates, AGiftIsOfferedOnlyOnADateAfterEveryClaim) {
+    const struct {
+        const char* claims;
+        DateTime today;
+        bool is_available;
+    } cases[] = {
+        {"", {2026, 3, 10}, true},
+        {"10_03_2026", {2026, 3, 10}, false},
+        {"10_03_2026", {2026, 3, 9}, false},
+        {"10_03_2026", {2026, 3, 11}, true},
+        {"09_03_2026|10_03_2026", {2025, 3, 11}, false},
+        {"31_12_2026", {2027, 1, 1}, true},
+        {"01_01_2027", {2026, 12, 31}, false},
+        // Left by an earlier version, which paid again for a date before the last claim.
+        {"10_03_2026|09_03_2026", {2026, 3, 10}, false},
+        {"10_03_2026|09_03_2026", {2026, 3, 11}, true},
+        {"nonsense|10-03-2026", {2026, 3, 9}, true},
+    };
+    for (const auto& [claims, today, is_available] : cases) {
+        settings::set_string(daily_reward_v2::DAILY_REWARD_DATA, claims);
+        daily_reward_v2::set_server_time(today);
+        EXPECT_EQ(daily_reward_v2::is_available(), is_available) << claims << " " << today.day;
+    }
 }
 
 TEST_F(DailyGift, TheDoubleEndsWithThePopupAndTouchesNoOtherReward) {
