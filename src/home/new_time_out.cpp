@@ -27,8 +27,10 @@ void NewTimeOut::on_enable() {
 }
 
 void NewTimeOut::update() {
+    // A clock set back before the start restarts the wait, which would otherwise end at once.
+    if (start_.elapsed() < 0) CreatTime();
     const double elapsed = start_.elapsed();
-    const bool has_run_out = elapsed < 0 || elapsed >= sceTime;
+    const bool has_run_out = elapsed >= sceTime;
     timeImage->fill_amount = has_run_out ? 0 : 1 - static_cast<float>(elapsed) / sceTime;
 }
 

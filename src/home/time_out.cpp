@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 
+#include <cmath>
 #include <limits>
 
 namespace game {
@@ -34,9 +35,10 @@ void TimeOut::on_enable() {
 
 void TimeOut::update() {
     if (timeImage->fill_amount <= 0) return;
+    // A clock set back before the start restarts the wait, which would otherwise end at once.
+    if (start_.elapsed() < 0) CreatTime();
     const double elapsed = start_.elapsed();
-    const bool has_run_out = elapsed < 0 || secTime <= 0;
-    const float fill = has_run_out ? 0 : 1 - static_cast<float>(std::fmod(elapsed, secTime)) / secTime;
+    const float fill = secTime <= 0 ? 0 : 1 - static_cast<float>(std::fmod(elapsed, secTime)) / secTime;
     timeImage->fill_amount = fill <= snap_fill ? 0 : fill;
     if (is_used_up()) object().set_active(false);
 }

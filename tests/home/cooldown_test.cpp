@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(CooldownTest, TheVideoRingEmptiesAcrossRunsAndNeverLocksForMonths) {
+TEST_F(CooldownTest, TheVideoRingCountsCalendarTimeAcrossRunsMonthsAndYears) {
     const struct {
         DateTime start;
         DateTime later;
@@ -34,9 +34,11 @@ TEST_F(CooldownTest, TheVideoRingEmptiesAcrossRunsAndNeverLocksForMonths) {
         {{2026, 6, 15, 10, 0, 0}, {2026, 6, 15, 10, 0, 30}, 0.5f},
         {{2026, 6, 15, 10, 0, 0}, {2026, 6, 15, 10, 1, 0}, 0},
         {{2026, 6, 30, 23, 59, 50}, {2026, 7, 1, 0, 0, 5}, 0.75f},
-        {{2026, 7, 31, 10, 0, 0}, {2026, 8, 1, 10, 0, 15}, 0.75f},
-        {{2026, 12, 31, 23, 59, 59}, {2027, 1, 1, 0, 0, 1}, 0},
-        {{2026, 6, 15, 10, 0, 0}, {2026, 6, 15, 9, 59, 50}, 0},
+        {{2026, 1, 31, 23, 59, 50}, {2026, 2, 1, 0, 0, 5}, 0.75f},
+        {{2026, 2, 28, 23, 59, 50}, {2026, 3, 1, 0, 0, 5}, 0.75f},
+        {{2026, 7, 31, 10, 0, 0}, {2026, 8, 1, 10, 0, 15}, 0},
+        {{2026, 12, 31, 23, 59, 45}, {2027, 1, 1, 0, 0, 0}, 0.75f},
+        {{2025, 6, 15, 10, 0, 0}, {2026, 6, 15, 10, 0, 15}, 0},
     };
     for (const auto& [start, later, fill] : cases) {
         calendar::simulate(start);
@@ -44,6 +46,45 @@ TEST_F(CooldownTest, TheVideoRingEmptiesAcrossRunsAndNeverLocksForMonths) {
         EXPECT_EQ(fill_at(make<NewTimeOut>("NewTimeOut: {timeImage: .}"), later), fill) << later.month << later.second;
     }
     EXPECT_EQ(NewTimeOut::GetSecond(2, 1, 3, 4, 5) - TimeOut::GetSecond(1, 31, 0, 0, 0), 3 * 3600 + 4 * 60 + 5);
+}
+
+TEST_F(CooldownTest, AClockSetBackRestartsTheWaitFromThen) {
+    calendar::simulate({2026, 6, 15, 10, 0, 0});
+    auto& video_ring = make<NewTimeOut>("NewTimeOut: {timeImage: .}");
+    video_ring.CreatTime();
+    EXPECT_EQ(fill_at(video_ring, {2026, 6, 15, 9, 59, 30}), 1);
+    EXPECT_EQ(fill_at(video_ring, {2026, 6, 15, 10, 0, 0}), 0.5f);
+    EXPECT_EQ(fill_at(make<NewTimeOut>("NewTimeOut: {timeImage: .}"), {2026, 6, 15, 10, 0, 15}), 0.25f);
+
+    calendar::simulate({2026, 6, 15, 10, 0, 0});
+    auto& repeating_ring = make<TimeOut>("TimeOut: {timeImage: ., timeTag: a}");
+    repeating_ring.CreatTime();
+    repeating_ring.SetFillAmount(1);
+    EXPECT_EQ(fill_at(repeating_ring, {2026, 6, 14, 10, 0, 0}), 1);
+    EXPECT_EQ(fill_at(repeating_ring, {2026, 6, 14, 10, 2, 30}), 0.5f);
+    EXPECT_FALSE(repeating_ring.AbleBut());
+}
+
+TEST_F(CooldownTest, AStartStoredWithoutAYearIsTakenAsTheLatestThatFits) {
+    const struct {
+        DateTime start;
+        DateTime later;
+        float fill;
+    } cases[] = {
+        {{0, 12, 31, 23, 59, 45}, {2027, 1, 1, 0, 0, 0}, 0.75f}, {{0, 6, 15, 10, 0, 0}, {2026, 6, 15, 10, 0, 30}, 0.5f},
+        {{0, 6, 15, 10, 0, 0}, {2026, 6, 15, 9, 0, 0}, 1},       {{0, 1, 15, 10, 0, 0}, {2026, 12, 15, 10, 0, 0}, 0},
+        {{0, 0, 0, 0, 0, 0}, {2026, 6, 15, 10, 0, 0}, 0},
+    };
+    for (const auto& [start, later, fill] : cases) {
+        const std::pair<const char*, int> parts[] = {{"mouth", start.month},
+                                                     {"day", start.day},
+                                                     {"hour", start.hour},
+                                                     {"minute", start.minute},
+                                                     {"second", static_cast<int>(start.second)}};
+        for (const auto& [key, value] : parts) settings::set_int(std::string(key) + "mainTime", value);
+        settings::erase("yearmainTime");
+        EXPECT_EQ(fill_at(make<NewTimeOut>("NewTimeOut: {timeImage: .}"), later), fill) << start.month << later.hour;
+    }
 }
 
 TEST_F(CooldownTest, ItsVideoRestartsTheRingASecondAfterClosingAndIsThenLocked) {
@@ -77,9 +118,6 @@ TEST_F(CooldownTest, TheRepeatingRingSnapsToEmptyAndStaysSo) {
     EXPECT_EQ(fill_at(widget, {2026, 6, 15, 10, 5, 30}), 0);
     EXPECT_TRUE(widget.AbleBut());
     EXPECT_EQ(settings::get_int("minutea"), 5);
-
-    widget.SetFillAmount(1);
-    EXPECT_EQ(fill_at(widget, {2026, 6, 15, 9, 0, 0}), 0) << "the clock was set back";
 }
 
 TEST_F(CooldownTest, TheDailyLimitHidesTheWidgetUntilAnotherDay) {
