@@ -23,8 +23,9 @@ constexpr std::array<StoredPart, 6> stored_parts{{
 }};
 
 constexpr int months_in_year = 12;
-/// A start with no year is taken to be in this year unless that puts it further ahead than this: a clock set back by
-/// up to a day still shows, and one stored on the last day of a year is not taken for the end of the next one.
+/// A start with no year is taken to be in this year unless that puts it further ahead than this, so that a clock set
+/// back by up to a day is still noticed, and a start on the last day of a year is not taken for one at the end of the
+/// next.
 constexpr double yearless_lead_seconds = 24 * 60 * 60;
 
 double seconds_of(const CountdownStart& time) {
@@ -53,6 +54,7 @@ void CountdownStart::store(const std::string& tag) const {
 }
 
 double CountdownStart::elapsed() const {
+    // Nothing stored reads as month 0, which this counts as long ago.
     const bool is_date = mouth >= 1 && mouth <= months_in_year;
     if (!is_date) return seconds_of(now()) - seconds_of(*this);
 
