@@ -29,6 +29,10 @@ std::string bytes_of(const fs::path& file) {
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
+void run_sql(sqlite3* database, const std::string& sql) {
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+}
+
 /// No file can grow while this lives.
 class FullDisk {
 public:
@@ -86,11 +90,14 @@ protected:
         }
         wait(nullptr);
     }
-    void run_sql(const char* sql) const {
+    void run_sql(const std::string& sql) const {
         sqlite3* database = nullptr;
         sqlite3_open(file_.c_str(), &database);
-        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        engine::run_sql(database, sql);
         sqlite3_close(database);
+    }
+    void remove_all_files() const {
+        for (const auto& entry : fs::directory_iterator(folder_)) fs::remove_all(entry);
     }
     void set_writable(bool writable) const {
         const auto change = writable ? fs::perm_options::add : fs::perm_options::remove;
@@ -224,6 +231,45 @@ TEST_F(SettingsTest, ADamagedFileIsKeptAndThePlayerTold) {
     }
     for (std::size_t index = 0; index < damaged.size(); ++index)
         EXPECT_TRUE(bytes_of(file_.string() + ".damaged-" + std::to_string(index + 1)) == damaged[index]) << index;
+}
+
+TEST_F(SettingsTest, AFileThatIsALinkIsReadWithTheLogBesideWhatItLinksTo) {
+    const fs::path target = folder_ / "elsewhere" / "progress.db";
+    fs::create_directory(target.parent_path());
+    fs::create_symlink("elsewhere/progress.db", file_);
+    store_coins(4);
+    // A purchase that only the log holds.
+    if (fork() == 0) {
+        SettingsFile file(folder_);
+        settings::set_int("coins", 1);
+        settings::set_int("cars", 1);
+        file.commit();
+        raise(SIGKILL);
+    }
+    wait(nullptr);
+    ASSERT_TRUE(fs::is_regular_file(target.string() + "-wal"));
+    {
+        const SettingsFile file(folder_);
+        EXPECT_EQ(settings::get_int("coins"), 1);
+        EXPECT_EQ(settings::get_int("cars"), 1);
+        settings::set_int("coins", 0);
+        settings::set_int("hats", 1);
+    }
+    {
+        const SettingsFile file(folder_);
+        EXPECT_EQ(settings::get_int("coins"), 0);
+        EXPECT_EQ(settings::get_int("cars"), 1);
+        EXPECT_EQ(settings::get_int("hats"), 1);
+    }
+    EXPECT_THAT(log::take_notices(), IsEmpty());
+
+    // The damaged file is set aside where it is, and the link leads to the new one.
+    std::ofstream(target) << "garbage";
+    store_coins(6);
+    EXPECT_THAT(log::take_notices(), ElementsAre(HasSubstr("damaged")));
+    EXPECT_EQ(bytes_of(target.string() + ".damaged-1"), "garbage");
+    EXPECT_TRUE(fs::is_symlink(file_));
+    EXPECT_EQ(stored_coins(), 6);
 }
 
 TEST_F(SettingsTest, ADamagedFileThatCannotBeMovedYetIsNotOverwritten) {
