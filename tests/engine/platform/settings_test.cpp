@@ -4,15 +4,18 @@
 #include "engine/base/log.h"
 #include "engine/platform/settings_file.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <fstream>
 #include <limits>
+#include <sstream>
 #include <thread>
 
 namespace engine {
@@ -23,6 +26,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
+using testing::UnorderedElementsAre;
+using Notices = testing::Matcher<std::vector<std::string>>;
 
 std::string bytes_of(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
@@ -233,6 +238,41 @@ TEST_F(SettingsTest, ADamagedFileIsKeptAndThePlayerTold) {
         EXPECT_TRUE(bytes_of(file_.string() + ".damaged-" + std::to_string(index + 1)) == damaged[index]) << index;
 }
 
+TEST_F(SettingsTest, ATableOfAnotherShapeIsKeptAndThePlayerTold) {
+    const std::vector<std::pair<std::string, bool>> tables = {
+        {"CREATE TABLE settings(key TEXT PRIMARY KEY, value); INSERT INTO settings VALUES ('coins', 5)", true},
+        {"CREATE TABLE \"SETTINGS\"(Key VARCHAR(40) NOT NULL PRIMARY KEY, VALUE blob); "
+         "INSERT INTO settings VALUES ('coins', 5)",
+         true},
+        // Each of these stores or gives back something else than it was given, or refuses the game's writes.
+        {"CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT); INSERT INTO settings VALUES ('coins', 5)", false},
+        {"CREATE TABLE settings(key TEXT PRIMARY KEY, value NUMERIC); INSERT INTO settings VALUES ('coins', 5)", false},
+        {"CREATE TABLE settings(key TEXT PRIMARY KEY, value, added NOT NULL)", false},
+        {"CREATE TABLE settings(key INTEGER PRIMARY KEY, value); INSERT INTO settings VALUES (1, 5)", false},
+        {"CREATE TABLE settings(key NUMERIC PRIMARY KEY, value); INSERT INTO settings VALUES ('coins', 5)", false},
+        {"CREATE TABLE settings(key TEXT, value); INSERT INTO settings VALUES ('coins', 5)", false},
+        {"CREATE TABLE settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO settings VALUES ('coins', 5)",
+         false},
+        {"CREATE TABLE settings(value, key TEXT PRIMARY KEY, extra)", false},
+        {"CREATE TABLE stored(key TEXT PRIMARY KEY, value); CREATE VIEW settings AS SELECT * FROM stored", false},
+        {"CREATE TABLE stored(key TEXT PRIMARY KEY, value); CREATE INDEX Settings ON stored(value)", false},
+    };
+    for (const auto& [sql, is_ours] : tables) {
+        SCOPED_TRACE(sql);
+        remove_all_files();
+        run_sql(sql);
+        const std::string stored = bytes_of(file_);
+        EXPECT_EQ(stored_coins(), is_ours ? 5 : -1);
+        EXPECT_THAT(log::take_notices(), is_ours ? Notices(IsEmpty()) : Notices(ElementsAre(HasSubstr("damaged"))));
+        store_coins(6);
+        EXPECT_EQ(stored_coins(), 6);
+        EXPECT_THAT(log::take_notices(), IsEmpty());
+        if (!is_ours) {
+            EXPECT_TRUE(bytes_of(file_.string() + ".damaged-1") == stored);
+        }
+    }
+}
+
 TEST_F(SettingsTest, AFileThatIsALinkIsReadWithTheLogBesideWhatItLinksTo) {
     const fs::path target = folder_ / "elsewhere" / "progress.db";
     fs::create_directory(target.parent_path());
@@ -270,6 +310,29 @@ TEST_F(SettingsTest, AFileThatIsALinkIsReadWithTheLogBesideWhatItLinksTo) {
     EXPECT_EQ(bytes_of(target.string() + ".damaged-1"), "garbage");
     EXPECT_TRUE(fs::is_symlink(file_));
     EXPECT_EQ(stored_coins(), 6);
+}
+
+TEST_F(SettingsTest, AValueFarLongerThanAnyTheGameStoresReadsAsItsDefaultWithoutBeingRead) {
+    constexpr std::size_t longest = 1 << 20;
+    store_coins(5);
+    run_sql(fmt::format("INSERT INTO settings VALUES ('DAILY_REWARD_DATA', replace(hex(zeroblob({})), '0', '|')),"
+                        "('blob', zeroblob({})), ('longest', replace(hex(zeroblob({})), '0', 'x'))",
+                        4 * longest, 8 * longest, longest / 2));
+    sqlite3_memory_highwater(1);
+    testing::internal::CaptureStderr();
+    {
+        const SettingsFile file(folder_);
+        std::istringstream warnings(testing::internal::GetCapturedStderr());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(warnings, line);) lines.push_back(line);
+        EXPECT_THAT(lines, UnorderedElementsAre(HasSubstr("\"DAILY_REWARD_DATA\""), HasSubstr("\"blob\"")));
+        EXPECT_FALSE(settings::has("DAILY_REWARD_DATA"));
+        EXPECT_EQ(settings::get_string("longest").size(), longest);
+        EXPECT_EQ(settings::get_int("coins"), 5);
+    }
+    // SQLite never held either of them whole.
+    EXPECT_LT(sqlite3_memory_highwater(0), 8 * longest);
+    EXPECT_THAT(log::take_notices(), IsEmpty());
 }
 
 TEST_F(SettingsTest, ADamagedFileThatCannotBeMovedYetIsNotOverwritten) {
