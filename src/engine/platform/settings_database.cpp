@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -86,6 +87,45 @@ std::uintmax_t size_or_zero(const fs::path& file) {
     const std::uintmax_t size = fs::file_size(file, error);
     if (error && error != std::errc::no_such_file_or_directory) throw Error(error.message());
     return error ? 0 : size;
+}
+
+/// A private folder in the system's temporary one, removed with all it holds.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::error_code error;
+        std::string name = (fs::temp_directory_path(error) / "skarrow-dash-XXXXXX").string();
+        if (error) throw Error(fmt::format("no temporary folder: {}", error.message()));
+        if (!mkdtemp(name.data())) throw Error(fmt::format("cannot make {}: {}", name, std::strerror(errno)));
+        path_ = name;
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+/// Copies the file and its side files into the folder, and lets SQLite play back the rollback journal there as it
+/// would on opening the file itself. Returns the copy.
+fs::path recovered_copy(const fs::path& file, const fs::path& folder) {
+    const fs::path copy = folder / "settings.db";
+    // The shared memory index is rebuilt from the log.
+    for (const char* suffix : {"", "-journal", "-wal"}) {
+        if (size_or_zero(file.string() + suffix) == 0) continue;
+        std::error_code error;
+        fs::copy_file(file.string() + suffix, copy.string() + suffix, error);
+        if (error) throw Error(fmt::format("cannot copy {} to recover it: {}", file.string(), error.message()));
+    }
+    const Connection connection = open(uri_of(copy), SQLITE_OPEN_READWRITE);
+    execute(connection, "PRAGMA schema_version");
+    return copy;
 }
 
 enum class Affinity { integer, text, none, real, numeric };
@@ -177,6 +217,7 @@ SettingMap read_rows(const Connection& connection, const std::vector<std::int64_
     return values;
 }
 
+/// Reads a file that has no rollback journal, or none any more.
 SettingMap read_in_place(const fs::path& file) {
     const std::uintmax_t size = size_or_zero(file);
     const bool has_log = size_or_zero(file.string() + "-wal") > 0;
@@ -207,7 +248,11 @@ void SettingsDatabase::Release::operator()(sqlite3_stmt* statement) const {
 }
 
 SettingMap SettingsDatabase::read(const fs::path& file) {
-    return read_in_place(file);
+    // A writer killed in rollback mode leaves a journal, which SQLite plays back into the file before reading it. That
+    // is done on a copy, so that a file which is damaged all the same is set aside as it was.
+    if (size_or_zero(file) == 0 || size_or_zero(file.string() + "-journal") == 0) return read_in_place(file);
+    const TemporaryFolder folder;
+    return read_in_place(recovered_copy(file, folder.path()));
 }
 
 SettingsDatabase::SettingsDatabase(const fs::path& file) {

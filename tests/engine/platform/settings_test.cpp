@@ -38,6 +38,53 @@ void run_sql(sqlite3* database, const std::string& sql) {
     EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
 }
 
+/// What a writer killed in the middle of a transaction leaves in rollback mode: the file, over which some of the
+/// transaction's pages have been written, and the journal that holds what they were. Before the transaction, coins
+/// are 5, the keys "row 1" to "row 100" hold `old_row`, and the table "other" holds one row. The transaction sets
+/// coins to 6 and every row to another text of the same length.
+struct LeftMidTransaction {
+    std::string file;
+    std::string journal;
+    /// Where the page of "other" begins, which the transaction leaves alone.
+    std::size_t other_page = 0;
+    std::size_t page_size = 0;
+};
+
+const std::string old_row(500, 'o');
+
+LeftMidTransaction left_mid_transaction(const fs::path& folder) {
+    const fs::path writer = folder / "writer.db";
+    sqlite3* database = nullptr;
+    sqlite3_open(writer.c_str(), &database);
+    run_sql(database, "PRAGMA journal_mode=DELETE; PRAGMA cache_size=10;"
+                      "CREATE TABLE settings(key TEXT PRIMARY KEY, value); CREATE TABLE other(x);"
+                      "INSERT INTO other VALUES (1); INSERT INTO settings VALUES ('coins', 5);"
+                      "WITH RECURSIVE row(number) AS (SELECT 1 UNION ALL SELECT number + 1 FROM row WHERE number < 100)"
+                      "INSERT INTO settings SELECT 'row ' || number, printf('%.500c', 'o') FROM row");
+    LeftMidTransaction left;
+    const auto number = [&](const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+        EXPECT_EQ(sqlite3_step(statement), SQLITE_ROW);
+        const auto value = static_cast<std::size_t>(sqlite3_column_int64(statement, 0));
+        sqlite3_finalize(statement);
+        return value;
+    };
+    left.page_size = number("PRAGMA page_size");
+    left.other_page = (number("SELECT rootpage FROM sqlite_master WHERE name = 'other'") - 1) * left.page_size;
+    const std::string committed = bytes_of(writer);
+    // More pages than the cache holds, so that some are written over the file before the commit.
+    run_sql(database, "BEGIN; UPDATE settings SET value = CASE key WHEN 'coins' THEN 6 ELSE printf('%.500c', 'n') END");
+    left.file = bytes_of(writer);
+    left.journal = bytes_of(writer.string() + "-journal");
+    run_sql(database, "ROLLBACK");
+    sqlite3_close(database);
+    fs::remove(writer);
+    EXPECT_NE(left.file, committed);
+    EXPECT_FALSE(left.journal.empty());
+    return left;
+}
+
 /// No file can grow while this lives.
 class FullDisk {
 public:
@@ -269,6 +316,41 @@ TEST_F(SettingsTest, ATableOfAnotherShapeIsKeptAndThePlayerTold) {
         EXPECT_THAT(log::take_notices(), IsEmpty());
         if (!is_ours) {
             EXPECT_TRUE(bytes_of(file_.string() + ".damaged-1") == stored);
+        }
+    }
+}
+
+TEST_F(SettingsTest, AFileLeftMidTransactionIsRolledBackOrElseKeptAsItWas) {
+    const auto old_rows = [] {
+        int count = 0;
+        for (int number = 1; number <= 100; ++number)
+            count += settings::get_string(fmt::format("row {}", number)) == old_row;
+        return count;
+    };
+    for (const bool is_damaged : {false, true}) {
+        SCOPED_TRACE(is_damaged ? "damaged" : "sound");
+        remove_all_files();
+        LeftMidTransaction left = left_mid_transaction(folder_);
+        // A page that the journal does not restore.
+        if (is_damaged) left.file.replace(left.other_page, left.page_size, left.page_size, '\xFF');
+        std::ofstream(file_, std::ios::binary) << left.file;
+        std::ofstream(file_.string() + "-journal", std::ios::binary) << left.journal;
+        {
+            const SettingsFile file(folder_);
+            EXPECT_EQ(settings::get_int("coins", -1), is_damaged ? -1 : 5);
+            EXPECT_EQ(old_rows(), is_damaged ? 0 : 100);
+            settings::set_int("cars", 1);
+        }
+        EXPECT_THAT(log::take_notices(), is_damaged ? Notices(ElementsAre(HasSubstr("damaged"))) : Notices(IsEmpty()));
+        {
+            const SettingsFile file(folder_);
+            EXPECT_EQ(settings::get_int("coins", -1), is_damaged ? -1 : 5);
+            EXPECT_EQ(old_rows(), is_damaged ? 0 : 100);
+            EXPECT_EQ(settings::get_int("cars"), 1);
+        }
+        if (is_damaged) {
+            EXPECT_TRUE(bytes_of(file_.string() + ".damaged-1") == left.file);
+            EXPECT_TRUE(bytes_of(file_.string() + ".damaged-1-journal") == left.journal);
         }
     }
 }
