@@ -1,12 +1,18 @@
 #include "engine/platform/settings_database.h"
 
+#include "engine/base/log.h"
+
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -16,6 +22,8 @@ using Connection = SettingsDatabase::Connection;
 using Statement = SettingsDatabase::Statement;
 
 constexpr std::uintmax_t smallest_page = 512;
+/// In bytes, far beyond any value that the game stores: these are numbers and short texts.
+constexpr int longest_value = 1 << 20;
 
 void check(sqlite3* connection, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
@@ -81,9 +89,123 @@ std::uintmax_t size_or_zero(const fs::path& file) {
     return error ? 0 : size;
 }
 
-SettingMap read_rows(const Connection& connection) {
+/// A private folder in the system's temporary one, removed with all it holds.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::error_code error;
+        std::string name = (fs::temp_directory_path(error) / "skarrow-dash-XXXXXX").string();
+        if (error) throw Error(fmt::format("no temporary folder: {}", error.message()));
+        if (!mkdtemp(name.data())) throw Error(fmt::format("cannot make {}: {}", name, std::strerror(errno)));
+        path_ = name;
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+/// Copies the file and its side files into the folder, and lets SQLite play back the rollback journal there as it
+/// would on opening the file itself. Returns the copy.
+fs::path recovered_copy(const fs::path& file, const fs::path& folder) {
+    const fs::path copy = folder / "settings.db";
+    // The shared memory index is rebuilt from the log.
+    for (const char* suffix : {"", "-journal", "-wal"}) {
+        if (size_or_zero(file.string() + suffix) == 0) continue;
+        std::error_code error;
+        fs::copy_file(file.string() + suffix, copy.string() + suffix, error);
+        if (error) throw Error(fmt::format("cannot copy {} to recover it: {}", file.string(), error.message()));
+    }
+    const Connection connection = open(uri_of(copy), SQLITE_OPEN_READWRITE);
+    execute(connection, "PRAGMA schema_version");
+    return copy;
+}
+
+enum class Affinity { integer, text, none, real, numeric };
+
+/// How SQLite converts the values stored in a column of this declared type.
+Affinity affinity_of(std::string type) {
+    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    const auto has = [&type](const char* part) { return type.find(part) != std::string::npos; };
+    if (has("INT")) return Affinity::integer;
+    if (has("CHAR") || has("CLOB") || has("TEXT")) return Affinity::text;
+    if (has("BLOB") || type.empty()) return Affinity::none;
+    if (has("REAL") || has("FLOA") || has("DOUB")) return Affinity::real;
+    return Affinity::numeric;
+}
+
+bool is_named(const std::string& name, std::string_view wanted) {
+    return std::equal(name.begin(), name.end(), wanted.begin(), wanted.end(),
+                      [](unsigned char one, unsigned char other) { return std::tolower(one) == std::tolower(other); });
+}
+
+/// Tells whether there is a settings table, and raises a `DamagedDatabase` when it is not one that reads and writes
+/// like the game's own: a key of text that is the primary key, and a value without a type, which SQLite keeps as it
+/// was given, with row numbers.
+bool has_settings_table(const Connection& connection) {
+    const Statement object =
+        prepare(connection, "SELECT type FROM sqlite_master "
+                            "WHERE name = 'settings' COLLATE NOCASE AND type IN ('table', 'view', 'index')");
+    if (!step(object)) return false;
+    if (text_at(object, 0) != "table") throw DamagedDatabase(fmt::format("\"settings\" is a {}", text_at(object, 0)));
+
+    int columns = 0;
+    bool has_key = false;
+    bool has_value = false;
+    const Statement column = prepare(connection, "SELECT name, type, pk, hidden FROM pragma_table_xinfo('settings')");
+    while (step(column)) {
+        ++columns;
+        const std::string name = text_at(column, 0);
+        const Affinity affinity = affinity_of(text_at(column, 1));
+        const bool is_primary_key = sqlite3_column_int(column.get(), 2) == 1;
+        const bool is_plain = sqlite3_column_int(column.get(), 3) == 0;
+        if (is_named(name, "key"))
+            has_key = is_plain && is_primary_key && (affinity == Affinity::text || affinity == Affinity::none);
+        if (is_named(name, "value")) has_value = is_plain && !is_primary_key && affinity == Affinity::none;
+    }
+    if (columns != 2 || !has_key || !has_value) throw DamagedDatabase("the settings table is not of the game's shape");
+
+    sqlite3_stmt* numbered = nullptr;
+    const int result = sqlite3_prepare_v2(connection.get(), "SELECT rowid FROM settings", -1, &numbered, nullptr);
+    sqlite3_finalize(numbered);
+    if (result != SQLITE_OK) throw DamagedDatabase("the settings table has no row numbers");
+    return true;
+}
+
+/// The rows whose values are far longer than any that the game stores, found without reading those values: SQLite
+/// reads a whole text to tell its length, but a blob handle takes it from the row's header.
+std::vector<std::int64_t> overlong_rows(const Connection& connection) {
+    std::vector<std::int64_t> rows;
+    const Statement row =
+        prepare(connection, "SELECT rowid, key FROM settings WHERE typeof(value) IN ('text', 'blob')");
+    while (step(row)) {
+        const std::int64_t number = sqlite3_column_int64(row.get(), 0);
+        sqlite3_blob* value = nullptr;
+        check(connection.get(), sqlite3_blob_open(connection.get(), "main", "settings", "value", number, 0, &value));
+        const int bytes = sqlite3_blob_bytes(value);
+        sqlite3_blob_close(value);
+        if (bytes <= longest_value) continue;
+        rows.push_back(number);
+        log::warning(fmt::format("\"{}\" reads as its default: its stored value of {} bytes is far longer than any "
+                                 "that the game stores",
+                                 text_at(row, 1), bytes));
+    }
+    return rows;
+}
+
+SettingMap read_rows(const Connection& connection, const std::vector<std::int64_t>& skipped) {
+    std::string numbers;
+    for (const std::int64_t number : skipped) numbers += (numbers.empty() ? "" : ", ") + std::to_string(number);
     SettingMap values;
-    const Statement row = prepare(connection, "SELECT key, value FROM settings");
+    const Statement row =
+        prepare(connection, fmt::format("SELECT key, value FROM settings WHERE rowid NOT IN ({})", numbers).c_str());
     while (step(row)) {
         switch (sqlite3_column_type(row.get(), 1)) {
         case SQLITE_INTEGER: values[text_at(row, 0)] = std::int64_t{sqlite3_column_int64(row.get(), 1)}; break;
@@ -95,17 +217,8 @@ SettingMap read_rows(const Connection& connection) {
     return values;
 }
 
-} // namespace
-
-void SettingsDatabase::Release::operator()(sqlite3* connection) const {
-    sqlite3_close_v2(connection);
-}
-
-void SettingsDatabase::Release::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
-}
-
-SettingMap SettingsDatabase::read(const fs::path& file) {
+/// Reads a file that has no rollback journal, or none any more.
+SettingMap read_in_place(const fs::path& file) {
     const std::uintmax_t size = size_or_zero(file);
     const bool has_log = size_or_zero(file.string() + "-wal") > 0;
     if (size == 0 && !has_log) return {};
@@ -121,8 +234,25 @@ SettingMap SettingsDatabase::read(const fs::path& file) {
 
     const Statement verdict = prepare(connection, "PRAGMA integrity_check(1)");
     if (!step(verdict) || text_at(verdict, 0) != "ok") throw DamagedDatabase("the file fails its integrity check");
-    const bool has_table = step(prepare(connection, "SELECT 1 FROM sqlite_master WHERE name = 'settings'"));
-    return has_table ? read_rows(connection) : SettingMap();
+    return has_settings_table(connection) ? read_rows(connection, overlong_rows(connection)) : SettingMap();
+}
+
+} // namespace
+
+void SettingsDatabase::Release::operator()(sqlite3* connection) const {
+    sqlite3_close_v2(connection);
+}
+
+void SettingsDatabase::Release::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+SettingMap SettingsDatabase::read(const fs::path& file) {
+    // A writer killed in rollback mode leaves a journal, which SQLite plays back into the file before reading it. That
+    // is done on a copy, so that a file which is damaged all the same is set aside as it was.
+    if (size_or_zero(file) == 0 || size_or_zero(file.string() + "-journal") == 0) return read_in_place(file);
+    const TemporaryFolder folder;
+    return read_in_place(recovered_copy(file, folder.path()));
 }
 
 SettingsDatabase::SettingsDatabase(const fs::path& file) {

@@ -21,7 +21,10 @@ public:
 class SettingsDatabase {
 public:
     /// Checks and reads the file without writing to it or beside it, so this works on a full or read-only disk and
-    /// leaves a damaged file as it was. No other process may be writing it.
+    /// leaves a damaged file as it was. Only a rollback journal needs room, in the temporary folder: it is played back
+    /// on a copy there. The log and journal are looked for beside `file`, which must not be a link. No other process
+    /// may be writing it. A table of another shape than the one that `SettingsDatabase` makes counts as damage, and a
+    /// value far longer than the game stores reads as missing.
     static SettingMap read(const std::filesystem::path& file);
 
     /// Opens the file for writing, and makes it when it is missing.

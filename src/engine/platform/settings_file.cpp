@@ -42,6 +42,13 @@ bool is_there(const fs::path& file) {
     return fs::exists(file, ignored);
 }
 
+/// Where SQLite keeps the file that a link leads to, with its log and journal beside it.
+fs::path resolved(const fs::path& file) {
+    std::error_code error;
+    fs::path target = fs::canonical(file, error);
+    return error ? file : target;
+}
+
 fs::path unused_name_beside(const fs::path& file) {
     for (int number = 1;; ++number) {
         const std::string name = fmt::format("{}.damaged-{}", file.string(), number);
@@ -125,8 +132,9 @@ struct SettingsFile::State {
 
 SettingsFile::SettingsFile(const fs::path& data_folder) : state_(std::make_unique<State>()) {
     state_->folder = data_folder;
-    state_->file = data_folder / "settings.db";
     const bool has_folder = state_->claim_folder();
+    // Reading, writing and setting aside all deal with the same file, and find its side files.
+    state_->file = resolved(data_folder / "settings.db");
     SettingValues::get() = {};
     if (has_folder) {
         state_->load();

@@ -4,15 +4,18 @@
 #include "engine/base/log.h"
 #include "engine/platform/settings_file.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <fstream>
 #include <limits>
+#include <sstream>
 #include <thread>
 
 namespace engine {
@@ -23,10 +26,63 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
+using testing::UnorderedElementsAre;
+using Notices = testing::Matcher<std::vector<std::string>>;
 
 std::string bytes_of(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void run_sql(sqlite3* database, const std::string& sql) {
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+}
+
+/// What a writer killed in the middle of a transaction leaves in rollback mode: the file, over which some of the
+/// transaction's pages have been written, and the journal that holds what they were. Before the transaction, coins
+/// are 5, the keys "row 1" to "row 100" hold `old_row`, and the table "other" holds one row. The transaction sets
+/// coins to 6 and every row to another text of the same length.
+struct LeftMidTransaction {
+    std::string file;
+    std::string journal;
+    /// Where the page of "other" begins, which the transaction leaves alone.
+    std::size_t other_page = 0;
+    std::size_t page_size = 0;
+};
+
+const std::string old_row(500, 'o');
+
+LeftMidTransaction left_mid_transaction(const fs::path& folder) {
+    const fs::path writer = folder / "writer.db";
+    sqlite3* database = nullptr;
+    sqlite3_open(writer.c_str(), &database);
+    run_sql(database, "PRAGMA journal_mode=DELETE; PRAGMA cache_size=10;"
+                      "CREATE TABLE settings(key TEXT PRIMARY KEY, value); CREATE TABLE other(x);"
+                      "INSERT INTO other VALUES (1); INSERT INTO settings VALUES ('coins', 5);"
+                      "WITH RECURSIVE row(number) AS (SELECT 1 UNION ALL SELECT number + 1 FROM row WHERE number < 100)"
+                      "INSERT INTO settings SELECT 'row ' || number, printf('%.500c', 'o') FROM row");
+    LeftMidTransaction left;
+    const auto number = [&](const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+        EXPECT_EQ(sqlite3_step(statement), SQLITE_ROW);
+        const auto value = static_cast<std::size_t>(sqlite3_column_int64(statement, 0));
+        sqlite3_finalize(statement);
+        return value;
+    };
+    left.page_size = number("PRAGMA page_size");
+    left.other_page = (number("SELECT rootpage FROM sqlite_master WHERE name = 'other'") - 1) * left.page_size;
+    const std::string committed = bytes_of(writer);
+    // More pages than the cache holds, so that some are written over the file before the commit.
+    run_sql(database, "BEGIN; UPDATE settings SET value = CASE key WHEN 'coins' THEN 6 ELSE printf('%.500c', 'n') END");
+    left.file = bytes_of(writer);
+    left.journal = bytes_of(writer.string() + "-journal");
+    run_sql(database, "ROLLBACK");
+    sqlite3_close(database);
+    fs::remove(writer);
+    EXPECT_NE(left.file, committed);
+    EXPECT_FALSE(left.journal.empty());
+    return left;
 }
 
 /// No file can grow while this lives.
@@ -86,11 +142,14 @@ protected:
         }
         wait(nullptr);
     }
-    void run_sql(const char* sql) const {
+    void run_sql(const std::string& sql) const {
         sqlite3* database = nullptr;
         sqlite3_open(file_.c_str(), &database);
-        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        engine::run_sql(database, sql);
         sqlite3_close(database);
+    }
+    void remove_all_files() const {
+        for (const auto& entry : fs::directory_iterator(folder_)) fs::remove_all(entry);
     }
     void set_writable(bool writable) const {
         const auto change = writable ? fs::perm_options::add : fs::perm_options::remove;
@@ -224,6 +283,138 @@ TEST_F(SettingsTest, ADamagedFileIsKeptAndThePlayerTold) {
     }
     for (std::size_t index = 0; index < damaged.size(); ++index)
         EXPECT_TRUE(bytes_of(file_.string() + ".damaged-" + std::to_string(index + 1)) == damaged[index]) << index;
+}
+
+TEST_F(SettingsTest, ATableOfAnotherShapeIsKeptAndThePlayerTold) {
+    const std::vector<std::pair<std::string, bool>> tables = {
+        {"CREATE TABLE settings(key TEXT PRIMARY KEY, value); INSERT INTO settings VALUES ('coins', 5)", true},
+        {"CREATE TABLE \"SETTINGS\"(Key VARCHAR(40) NOT NULL PRIMARY KEY, VALUE blob); "
+         "INSERT INTO settings VALUES ('coins', 5)",
+         true},
+        // Each of these stores or gives back something else than it was given, or refuses the game's writes.
+        {"CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT); INSERT INTO settings VALUES ('coins', 5)", false},
+        {"CREATE TABLE settings(key TEXT PRIMARY KEY, value NUMERIC); INSERT INTO settings VALUES ('coins', 5)", false},
+        {"CREATE TABLE settings(key TEXT PRIMARY KEY, value, added NOT NULL)", false},
+        {"CREATE TABLE settings(key INTEGER PRIMARY KEY, value); INSERT INTO settings VALUES (1, 5)", false},
+        {"CREATE TABLE settings(key NUMERIC PRIMARY KEY, value); INSERT INTO settings VALUES ('coins', 5)", false},
+        {"CREATE TABLE settings(key TEXT, value); INSERT INTO settings VALUES ('coins', 5)", false},
+        {"CREATE TABLE settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO settings VALUES ('coins', 5)",
+         false},
+        {"CREATE TABLE settings(value, key TEXT PRIMARY KEY, extra)", false},
+        {"CREATE TABLE stored(key TEXT PRIMARY KEY, value); CREATE VIEW settings AS SELECT * FROM stored", false},
+        {"CREATE TABLE stored(key TEXT PRIMARY KEY, value); CREATE INDEX Settings ON stored(value)", false},
+    };
+    for (const auto& [sql, is_ours] : tables) {
+        SCOPED_TRACE(sql);
+        remove_all_files();
+        run_sql(sql);
+        const std::string stored = bytes_of(file_);
+        EXPECT_EQ(stored_coins(), is_ours ? 5 : -1);
+        EXPECT_THAT(log::take_notices(), is_ours ? Notices(IsEmpty()) : Notices(ElementsAre(HasSubstr("damaged"))));
+        store_coins(6);
+        EXPECT_EQ(stored_coins(), 6);
+        EXPECT_THAT(log::take_notices(), IsEmpty());
+        if (!is_ours) {
+            EXPECT_TRUE(bytes_of(file_.string() + ".damaged-1") == stored);
+        }
+    }
+}
+
+TEST_F(SettingsTest, AFileLeftMidTransactionIsRolledBackOrElseKeptAsItWas) {
+    const auto old_rows = [] {
+        int count = 0;
+        for (int number = 1; number <= 100; ++number)
+            count += settings::get_string(fmt::format("row {}", number)) == old_row;
+        return count;
+    };
+    for (const bool is_damaged : {false, true}) {
+        SCOPED_TRACE(is_damaged ? "damaged" : "sound");
+        remove_all_files();
+        LeftMidTransaction left = left_mid_transaction(folder_);
+        // A page that the journal does not restore.
+        if (is_damaged) left.file.replace(left.other_page, left.page_size, left.page_size, '\xFF');
+        std::ofstream(file_, std::ios::binary) << left.file;
+        std::ofstream(file_.string() + "-journal", std::ios::binary) << left.journal;
+        {
+            const SettingsFile file(folder_);
+            EXPECT_EQ(settings::get_int("coins", -1), is_damaged ? -1 : 5);
+            EXPECT_EQ(old_rows(), is_damaged ? 0 : 100);
+            settings::set_int("cars", 1);
+        }
+        EXPECT_THAT(log::take_notices(), is_damaged ? Notices(ElementsAre(HasSubstr("damaged"))) : Notices(IsEmpty()));
+        {
+            const SettingsFile file(folder_);
+            EXPECT_EQ(settings::get_int("coins", -1), is_damaged ? -1 : 5);
+            EXPECT_EQ(old_rows(), is_damaged ? 0 : 100);
+            EXPECT_EQ(settings::get_int("cars"), 1);
+        }
+        if (is_damaged) {
+            EXPECT_TRUE(bytes_of(file_.string() + ".damaged-1") == left.file);
+            EXPECT_TRUE(bytes_of(file_.string() + ".damaged-1-journal") == left.journal);
+        }
+    }
+}
+
+TEST_F(SettingsTest, AFileThatIsALinkIsReadWithTheLogBesideWhatItLinksTo) {
+    const fs::path target = folder_ / "elsewhere" / "progress.db";
+    fs::create_directory(target.parent_path());
+    fs::create_symlink("elsewhere/progress.db", file_);
+    store_coins(4);
+    // A purchase that only the log holds.
+    if (fork() == 0) {
+        SettingsFile file(folder_);
+        settings::set_int("coins", 1);
+        settings::set_int("cars", 1);
+        file.commit();
+        raise(SIGKILL);
+    }
+    wait(nullptr);
+    ASSERT_TRUE(fs::is_regular_file(target.string() + "-wal"));
+    {
+        const SettingsFile file(folder_);
+        EXPECT_EQ(settings::get_int("coins"), 1);
+        EXPECT_EQ(settings::get_int("cars"), 1);
+        settings::set_int("coins", 0);
+        settings::set_int("hats", 1);
+    }
+    {
+        const SettingsFile file(folder_);
+        EXPECT_EQ(settings::get_int("coins"), 0);
+        EXPECT_EQ(settings::get_int("cars"), 1);
+        EXPECT_EQ(settings::get_int("hats"), 1);
+    }
+    EXPECT_THAT(log::take_notices(), IsEmpty());
+
+    // The damaged file is set aside where it is, and the link leads to the new one.
+    std::ofstream(target) << "garbage";
+    store_coins(6);
+    EXPECT_THAT(log::take_notices(), ElementsAre(HasSubstr("damaged")));
+    EXPECT_EQ(bytes_of(target.string() + ".damaged-1"), "garbage");
+    EXPECT_TRUE(fs::is_symlink(file_));
+    EXPECT_EQ(stored_coins(), 6);
+}
+
+TEST_F(SettingsTest, AValueFarLongerThanAnyTheGameStoresReadsAsItsDefaultWithoutBeingRead) {
+    constexpr std::size_t longest = 1 << 20;
+    store_coins(5);
+    run_sql(fmt::format("INSERT INTO settings VALUES ('DAILY_REWARD_DATA', replace(hex(zeroblob({})), '0', '|')),"
+                        "('blob', zeroblob({})), ('longest', replace(hex(zeroblob({})), '0', 'x'))",
+                        4 * longest, 8 * longest, longest / 2));
+    sqlite3_memory_highwater(1);
+    testing::internal::CaptureStderr();
+    {
+        const SettingsFile file(folder_);
+        std::istringstream warnings(testing::internal::GetCapturedStderr());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(warnings, line);) lines.push_back(line);
+        EXPECT_THAT(lines, UnorderedElementsAre(HasSubstr("\"DAILY_REWARD_DATA\""), HasSubstr("\"blob\"")));
+        EXPECT_FALSE(settings::has("DAILY_REWARD_DATA"));
+        EXPECT_EQ(settings::get_string("longest").size(), longest);
+        EXPECT_EQ(settings::get_int("coins"), 5);
+    }
+    // SQLite never held either of them whole.
+    EXPECT_LT(sqlite3_memory_highwater(0), 8 * longest);
+    EXPECT_THAT(log::take_notices(), IsEmpty());
 }
 
 TEST_F(SettingsTest, ADamagedFileThatCannotBeMovedYetIsNotOverwritten) {
