@@ -6,6 +6,7 @@
 #include "home/social_share_gui.h"
 #include "support/offers_test.h"
 
+#include <fstream>
 #include <set>
 
 namespace game {
@@ -104,6 +105,24 @@ TEST_F(Sharing, EveryFailureEndsTheShareWithoutAnOldPictureAndAllowsTheNext) {
         play().wait(3);
         EXPECT_EQ(requests_.size(), 1U);
     }
+}
+
+TEST_F(Sharing, LinksPlantedInTheDataFolderAreReplacedNotWrittenThrough) {
+    namespace fs = std::filesystem;
+    Screen::get().capture = [] { return numbered_picture(8, 4); };
+    const fs::path kept = fs::path(App::get().info.data_folder) / "kept";
+    std::ofstream(kept) << "not the game's";
+    const std::string pictures[] = {ShareScreenshot::fullPathScreenshot(), ShareScreenshot::fullPathScreenshotSquare()};
+    for (const std::string& picture : pictures) fs::create_symlink(kept, picture);
+    share();
+    play().wait(3);
+
+    ASSERT_EQ(requests_.size(), 1U);
+    for (const std::string& picture : pictures) EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(picture)));
+    EXPECT_EQ(ShareScreenshot::LoadPNG(requests_[0].file).value().width, 4);
+    std::string contents;
+    std::getline(std::ifstream(kept), contents);
+    EXPECT_EQ(contents, "not the game's");
 }
 
 TEST_F(Sharing, TheMessageCarriesOneOfFourCallsToAction) {
