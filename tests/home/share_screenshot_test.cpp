@@ -64,6 +64,33 @@ TEST_F(Sharing, SharesTheCentredSquareOfTheShorterSideOnce) {
     }
 }
 
+TEST_F(Sharing, TheSquareMovesAsLittleAsItTakesToHoldWhatItMustShow) {
+    const struct {
+        const char* name;
+        int width, height;
+        std::vector<Rect> keep;
+        int left, top;
+    } cases[] = {
+        {"nothing", 200, 100, {}, 50, 0},
+        {"at the left", 200, 100, {{{10, 20}, {60, 80}}}, 6, 0},
+        {"at the right", 200, 100, {{{150, 20}, {190, 80}}}, 94, 0},
+        {"and what fits with it", 200, 100, {{{40, 20}, {60, 80}}, {{10, 50}, {20, 60}}}, 6, 0},
+        {"but not what does not", 200, 100, {{{10, 20}, {60, 80}}, {{170, 50}, {180, 60}}}, 6, 0},
+        {"larger than the square", 200, 100, {{{0, 20}, {150, 80}}}, 27, 0},
+        {"off the picture", 200, 100, {{{-50, 20}, {-10, 80}}}, 50, 0},
+        {"low on a tall picture", 100, 200, {{{10, 150}, {90, 190}}}, 0, 94},
+    };
+    for (const auto& picture : cases) {
+        SCOPED_TRACE(picture.name);
+        ASSERT_TRUE(numbered_picture(picture.width, picture.height).save_png(ShareScreenshot::fullPathScreenshot()));
+        ASSERT_TRUE(ShareScreenshot::makeScreenShotSquare(picture.keep));
+        const Pixmap square = ShareScreenshot::LoadPNG(ShareScreenshot::fullPathScreenshotSquare()).value();
+        EXPECT_EQ(square.width, 100);
+        EXPECT_EQ(square.at(0, 0)[0], picture.left);
+        EXPECT_EQ(square.at(0, 0)[1], picture.top);
+    }
+}
+
 TEST_F(Sharing, EveryFailureEndsTheShareWithoutAnOldPictureAndAllowsTheNext) {
     const auto working_capture = [] { return numbered_picture(8, 4); };
     const std::pair<const char*, std::function<void()>> mishaps[] = {
