@@ -35,10 +35,12 @@ void device::start() {
 }
 
 void device::on_reply(const request_result& rr) {
-    if (!rr.is_success) return helper::LOG_EDITOR("device FAILURE " + rr.data);
-    helper::LOG_EDITOR(rr.data);
+    // What the server sent may hold anything, even what a terminal takes for commands.
+    if (!rr.is_success) return helper::LOG_EDITOR("device FAILURE " + printable(rr.data));
+    helper::LOG_EDITOR(printable(rr.data));
     const std::optional<int> id = id_in(rr.data);
-    if (!id) return log::debug("DATA FAILURE");
+    // 0 stands for none yet, and a stored negative number would stop every later launch from asking.
+    if (!id || *id <= 0) return log::debug("DATA FAILURE");
     set_ID(*id);
     helper::LOG_EDITOR(fmt::format("DEVICE ID: {}", *id));
 }

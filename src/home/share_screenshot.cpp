@@ -3,10 +3,14 @@
 #include "core/helper.h"
 #include "engine/base/error.h"
 #include "engine/platform/app.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <utility>
 
 namespace game {
@@ -14,23 +18,78 @@ namespace {
 
 constexpr const char* square_name = "screenshotSquare.png";
 constexpr double pause_between_steps = 1;
+/// Of the square's side, left around what it must hold where the picture allows.
+constexpr float room_around = 0.04f;
 
 std::string in_data_folder(const char* file_name) {
     return (std::filesystem::path(App::get().info.data_folder) / file_name).string();
 }
 
-bool save_screen(const std::string& file) {
+/// Where the pictures below `object` are drawn, in the pixels of a picture of the screen of that size: from its top
+/// left corner, y down. Empty when none is drawn.
+Rect drawn_area(const Object& object, const Projection& view, Vec2 picture_size) {
+    constexpr float far = std::numeric_limits<float>::max();
+    Rect area{{far, far}, {-far, -far}};
+    if (!object.is_active_in_scene()) return area;
+    for (const Ref<SpriteRenderer>& picture : object.get_all_below<SpriteRenderer>()) {
+        const float depth = picture->object().position().z;
+        if (!picture->is_enabled() || !picture->sprite || !view.sees(depth)) continue;
+        // Seen straight on, so the corners stay corners.
+        const Rect world = picture->bounds();
+        for (const Vec2 corner : {world.min, world.max}) {
+            const Vec2 pixel = view.to_screen(Vec3(corner, depth)) * picture_size / view.screen;
+            area = area.including(Vec2{pixel.x, picture_size.y - pixel.y});
+        }
+    }
+    return area;
+}
+
+/// Saves the picture of the screen, and tells where each of `subjects` is in it. Nothing when it cannot be saved.
+std::optional<std::vector<Rect>> save_screen(const std::string& file, const std::vector<Ref<Object>>& subjects) {
     const Ref<Object> banner = find_with_tag("AdBanner");
     if (banner) banner->set_active(false);
-    bool is_saved = false;
+    std::optional<std::vector<Rect>> areas;
     try {
         const auto& capture = Screen::get().capture;
-        is_saved = capture && capture().save_png(file);
+        const Pixmap picture = capture ? capture() : Pixmap();
+        if (capture && picture.save_png(file)) {
+            areas.emplace();
+            const Ref<Camera> camera = Camera::main();
+            const Vec2 size{static_cast<float>(picture.width), static_cast<float>(picture.height)};
+            for (const Ref<Object>& subject : subjects)
+                if (subject && camera) areas->push_back(drawn_area(*subject, camera->projection(), size));
+        }
     } catch (const Error& error) {
         log::warning(error.what());
     }
     if (banner) banner->set_active(true);
-    return is_saved;
+    return areas;
+}
+
+/// Where a square of `side` pixels starts along a picture's side of `length`, for which `along` gives an area's
+/// extent: see `makeScreenShotSquare`.
+int square_start(int length, int side, const std::vector<Rect>& keep, float (*along)(Vec2)) {
+    int lowest = 0;
+    int highest = length - side;
+    bool holds_one = false;
+    for (const Rect& area : keep) {
+        const float room = room_around * static_cast<float>(side);
+        const float from = std::max(along(area.min) - room, 0.0f);
+        const float to = std::min(along(area.max) + room, static_cast<float>(length));
+        if (area.is_empty() || from >= to) continue;
+        const int low = std::max(lowest, static_cast<int>(std::ceil(to)) - side);
+        const int high = std::min(highest, static_cast<int>(std::floor(from)));
+        if (low <= high) {
+            lowest = low;
+            highest = high;
+            holds_one = true;
+        } else if (!holds_one) {
+            // Larger than the square: as much of it as fits, around its middle.
+            return std::clamp(static_cast<int>(std::lround((from + to - static_cast<float>(side)) / 2)), 0,
+                              length - side);
+        }
+    }
+    return std::clamp((length - side) / 2, lowest, highest);
 }
 
 } // namespace
@@ -57,10 +116,11 @@ Routine ShareScreenshot::TakeScreenshotAndShare(std::string message, vorn_event 
     when_finished_ = std::move(callback);
     co_await end_of_frame();
 
-    bool has_picture = save_screen(fullPathScreenshot());
+    const std::optional<std::vector<Rect>> kept_areas = save_screen(fullPathScreenshot(), keep_in_square);
+    bool has_picture = kept_areas.has_value();
     if (has_picture) {
         co_await seconds(pause_between_steps);
-        has_picture = makeScreenShotSquare();
+        has_picture = makeScreenShotSquare(*kept_areas);
     }
     if (has_picture) {
         co_await seconds(pause_between_steps);
@@ -85,13 +145,14 @@ std::optional<Pixmap> ShareScreenshot::LoadPNG(const std::string& filePath) {
     return Pixmap::load_png(filePath);
 }
 
-bool ShareScreenshot::makeScreenShotSquare() {
+bool ShareScreenshot::makeScreenShotSquare(const std::vector<Rect>& keep) {
     const std::optional<Pixmap> source = LoadPNG(fullPathScreenshot());
     if (!source) return false;
     // Measured on the picture, since the window may have been resized after the capture.
     const int side = std::min(source->width, source->height);
-    return source->cropped((source->width - side) / 2, (source->height - side) / 2, side, side)
-        .save_png(fullPathScreenshotSquare());
+    const int left = source->width > side ? square_start(source->width, side, keep, [](Vec2 at) { return at.x; }) : 0;
+    const int top = source->height > side ? square_start(source->height, side, keep, [](Vec2 at) { return at.y; }) : 0;
+    return source->cropped(left, top, side, side).save_png(fullPathScreenshotSquare());
 }
 
 void ShareScreenshot::shareAndroid_8_And_iOS(const std::string& message, const std::string& screenShotPath) {

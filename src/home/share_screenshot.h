@@ -14,6 +14,9 @@ public:
     static inline int last_game_over_ID = -1;
 
     bool isProcessing = false;
+    /// Objects of the world that the square shows whole, however far from the middle they are: the first, and then
+    /// each of the others that fits in with it. The result screen names the car here.
+    std::vector<Ref<Object>> keep_in_square;
 
     static std::string fullPathScreenshot();
     static std::string fullPathScreenshotSquare();
@@ -24,8 +27,10 @@ public:
     Routine TakeScreenshotAndShare(std::string message, vorn_event callback);
 
     static std::optional<Pixmap> LoadPNG(const std::string& filePath);
-    /// Cuts the largest centred square out of the saved screenshot. False when that cannot be read or written.
-    static bool makeScreenShotSquare();
+    /// Cuts the largest square out of the saved screenshot: from the middle, or moved as little as it takes to hold
+    /// the first of `keep` and then each of the others that fits in with it. These are areas of the screenshot, in its
+    /// pixels from the top left corner. False when the picture cannot be read or written.
+    static bool makeScreenShotSquare(const std::vector<Rect>& keep = {});
     static void shareAndroid_8_And_iOS(const std::string& message, const std::string& screenShotPath);
 
 private:

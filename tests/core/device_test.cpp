@@ -92,6 +92,8 @@ TEST_F(DeviceTest, EveryBadReplyIsAnOrdinaryFailure) {
         {"<html>", 200},
         {granting("five"), 200},
         {granting("2147483648"), 200},
+        {granting("0"), 200},
+        {granting("-5"), 200},
         {granting("5") + std::string(8 << 20, ' '), 200},
     };
     for (const auto& [reply, status] : replies) {
@@ -100,6 +102,18 @@ TEST_F(DeviceTest, EveryBadReplyIsAnOrdinaryFailure) {
         quit();
     }
     EXPECT_EQ(forms().size(), std::size(replies));
+}
+
+TEST_F(DeviceTest, ADeveloperSeesTheReplyWithItsControlCharactersWrittenOut) {
+    options.game.is_developer = true;
+    testing::internal::CaptureStderr();
+    launch(R"({"is_success": false, "data": "\u001b]0;owned\u0007"})"
+           "\x1b[2J\r\n\x9b"
+           "6n");
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(printed, testing::HasSubstr(
+                             R"(debug: {"is_success": false, "data": "\u001b]0;owned\u0007"}\x1b[2J\x0d\x0a\x9b6n)"));
+    EXPECT_THAT(printed, testing::Not(testing::ContainsRegex("[\x1b\r\x9b]")));
 }
 
 TEST_F(DeviceTest, ASilentServerHoldsUpNeitherPlayingNorQuitting) {

@@ -6,6 +6,7 @@
 #include "home/social_share_gui.h"
 #include "support/offers_test.h"
 
+#include <fstream>
 #include <set>
 
 namespace game {
@@ -63,6 +64,33 @@ TEST_F(Sharing, SharesTheCentredSquareOfTheShorterSideOnce) {
     }
 }
 
+TEST_F(Sharing, TheSquareMovesAsLittleAsItTakesToHoldWhatItMustShow) {
+    const struct {
+        const char* name;
+        int width, height;
+        std::vector<Rect> keep;
+        int left, top;
+    } cases[] = {
+        {"nothing", 200, 100, {}, 50, 0},
+        {"at the left", 200, 100, {{{10, 20}, {60, 80}}}, 6, 0},
+        {"at the right", 200, 100, {{{150, 20}, {190, 80}}}, 94, 0},
+        {"and what fits with it", 200, 100, {{{40, 20}, {60, 80}}, {{10, 50}, {20, 60}}}, 6, 0},
+        {"but not what does not", 200, 100, {{{10, 20}, {60, 80}}, {{170, 50}, {180, 60}}}, 6, 0},
+        {"larger than the square", 200, 100, {{{0, 20}, {150, 80}}}, 27, 0},
+        {"off the picture", 200, 100, {{{-50, 20}, {-10, 80}}}, 50, 0},
+        {"low on a tall picture", 100, 200, {{{10, 150}, {90, 190}}}, 0, 94},
+    };
+    for (const auto& picture : cases) {
+        SCOPED_TRACE(picture.name);
+        ASSERT_TRUE(numbered_picture(picture.width, picture.height).save_png(ShareScreenshot::fullPathScreenshot()));
+        ASSERT_TRUE(ShareScreenshot::makeScreenShotSquare(picture.keep));
+        const Pixmap square = ShareScreenshot::LoadPNG(ShareScreenshot::fullPathScreenshotSquare()).value();
+        EXPECT_EQ(square.width, 100);
+        EXPECT_EQ(square.at(0, 0)[0], picture.left);
+        EXPECT_EQ(square.at(0, 0)[1], picture.top);
+    }
+}
+
 TEST_F(Sharing, EveryFailureEndsTheShareWithoutAnOldPictureAndAllowsTheNext) {
     const auto working_capture = [] { return numbered_picture(8, 4); };
     const std::pair<const char*, std::function<void()>> mishaps[] = {
@@ -104,6 +132,24 @@ TEST_F(Sharing, EveryFailureEndsTheShareWithoutAnOldPictureAndAllowsTheNext) {
         play().wait(3);
         EXPECT_EQ(requests_.size(), 1U);
     }
+}
+
+TEST_F(Sharing, LinksPlantedInTheDataFolderAreReplacedNotWrittenThrough) {
+    namespace fs = std::filesystem;
+    Screen::get().capture = [] { return numbered_picture(8, 4); };
+    const fs::path kept = fs::path(App::get().info.data_folder) / "kept";
+    std::ofstream(kept) << "not the game's";
+    const std::string pictures[] = {ShareScreenshot::fullPathScreenshot(), ShareScreenshot::fullPathScreenshotSquare()};
+    for (const std::string& picture : pictures) fs::create_symlink(kept, picture);
+    share();
+    play().wait(3);
+
+    ASSERT_EQ(requests_.size(), 1U);
+    for (const std::string& picture : pictures) EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(picture)));
+    EXPECT_EQ(ShareScreenshot::LoadPNG(requests_[0].file).value().width, 4);
+    std::string contents;
+    std::getline(std::ifstream(kept), contents);
+    EXPECT_EQ(contents, "not the game's");
 }
 
 TEST_F(Sharing, TheMessageCarriesOneOfFourCallsToAction) {

@@ -2,12 +2,17 @@
 
 #include "core/helper.h"
 #include "core/money_controller.h"
+#include "core/stored_keys.h"
 #include "engine/content/scenes.h"
+#include "engine/platform/app.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "home/game_over_plane.h"
+#include "home/share_screenshot.h"
 #include "race/game_over_gui.h"
 #include "race/game_play_controller.h"
+#include "race/upgrade_loader.h"
 
 namespace game {
 namespace {
@@ -111,6 +116,85 @@ TEST_F(ResultTest, TheResultOfACrashIsReadyBeforeItShows) {
     draw_for(1.5);
     ASSERT_TRUE(game_over_GUI::Instance);
     EXPECT_EQ(Screen::get().held_up_frames(), held_up);
+}
+
+/// Where the screen changes when the car is not drawn, which finds its pieces however they lie and whatever covers
+/// them.
+Rect drawn_car(const std::function<Pixmap()>& capture) {
+    const Pixmap with_car = capture();
+    std::vector<Ref<SpriteRenderer>> pictures;
+    for (const Ref<SpriteRenderer>& picture : find_all_of_type<SpriteRenderer>())
+        if (picture->is_enabled() && picture->object().root().get<UpgradeLoader>()) pictures.push_back(picture);
+    for (const Ref<SpriteRenderer>& picture : pictures) picture->set_enabled(false);
+    const Pixmap without_car = capture();
+    for (const Ref<SpriteRenderer>& picture : pictures) picture->set_enabled(true);
+
+    // A few levels, since a batch that the car no longer breaks can blend a shade otherwise.
+    const auto differs = [](const std::uint8_t* one, const std::uint8_t* other) {
+        return std::abs(one[0] - other[0]) > 8 || std::abs(one[1] - other[1]) > 8 || std::abs(one[2] - other[2]) > 8;
+    };
+    constexpr float far = 1e9f;
+    Rect area{{far, far}, {-far, -far}};
+    for (int y = 0; y < with_car.height; ++y)
+        for (int x = 0; x < with_car.width; ++x)
+            if (differs(with_car.at(x, y), without_car.at(x, y)))
+                area = area.including(Rect{{static_cast<float>(x), static_cast<float>(y)},
+                                           {static_cast<float>(x + 1), static_cast<float>(y + 1)}});
+    return area;
+}
+
+/// Each pixel's red and green are the low and high bytes of its column.
+Pixmap numbered_columns(int width, int height) {
+    Pixmap picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            picture.at(x, y)[0] = static_cast<std::uint8_t>(x & 0xFF);
+            picture.at(x, y)[1] = static_cast<std::uint8_t>(x >> 8);
+            picture.at(x, y)[3] = 255;
+        }
+    return picture;
+}
+
+TEST_F(ResultTest, TheSharedSquareHoldsTheWholeCarOnEveryShapeOfScreen) {
+    enum class Ending { empty_tank, crash, win };
+    const struct {
+        int width, height, vehicle;
+        Ending ending;
+    } cases[] = {
+        {1680, 720, 1, Ending::empty_tank}, {1680, 720, 5, Ending::crash}, {1280, 720, 5, Ending::empty_tank},
+        {960, 720, 6, Ending::crash},       {1280, 720, 3, Ending::win},
+    };
+    for (const auto& run : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}, vehicle {}", run.width, run.height, run.vehicle));
+        quit();
+        options.game.width = run.width;
+        options.game.height = run.height;
+        play();
+        settings::set_int(stored_keys::selected_car, run.vehicle);
+        race();
+        if (run.ending == Ending::empty_tank) manager().TotalFuel = 0;
+        if (run.ending == Ending::crash) crash();
+        if (run.ending == Ending::win) pass_flags(1);
+        open_chest();
+
+        std::vector<ShareRequest> shared;
+        App::get().share_sheet = [&](const ShareRequest& request) { shared.push_back(request); };
+        Rect car;
+        Screen::get().capture = [&, capture = Screen::get().capture] {
+            car = drawn_car(capture);
+            return numbered_columns(run.width, run.height);
+        };
+        script("tap \"SHARE\"\n wait 3");
+
+        ASSERT_EQ(shared.size(), 1U);
+        ASSERT_FALSE(car.is_empty());
+        const Pixmap square = ShareScreenshot::LoadPNG(shared[0].file).value();
+        const int left = square.at(0, 0)[0] + 256 * square.at(0, 0)[1];
+        EXPECT_GE(car.min.x, left);
+        EXPECT_LE(car.max.x, left + square.width);
+        EXPECT_GE(car.min.y, 0);
+        EXPECT_LE(car.max.y, square.height);
+    }
 }
 
 TEST_F(ResultTest, OnlyALongerRunIsARecord) {

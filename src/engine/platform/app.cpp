@@ -3,6 +3,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/platform/background_process.h"
+#include "engine/platform/files.h"
 #include "engine/platform/http.h"
 
 #include <SDL.h>
@@ -44,7 +45,9 @@ std::string installed_identifier(const std::string& data_folder) {
     std::string identifier = first_line(file);
     if (!is_identifier(identifier)) {
         identifier = random_identifier();
-        std::ofstream(file) << identifier << '\n';
+        // Kept for this run even when it cannot be stored.
+        if (!replace_file(file, identifier + '\n'))
+            log::warning("The device identifier could not be stored in " + file);
     }
     return identifier;
 }

@@ -6,6 +6,7 @@
 #include <unicode/stringoptions.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <charconv>
@@ -205,6 +206,24 @@ std::string to_title(std::string_view text) {
 
 void set_locale(std::string_view name) {
     PlayerLocale::get() = {icu::Locale(std::string(name).c_str())};
+}
+
+std::string printable(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int64_t>(text.size());
+    for (std::int64_t at = 0; at < length;) {
+        const std::int64_t start = at;
+        UChar32 letter = 0;
+        U8_NEXT(bytes, at, length, letter);
+        if (letter >= 0 && u_charType(letter) != U_CONTROL_CHAR) {
+            shown.append(text.substr(start, at - start));
+        } else {
+            for (std::int64_t byte = start; byte < at; ++byte) shown += fmt::format("\\x{:02x}", bytes[byte]);
+        }
+    }
+    return shown;
 }
 
 } // namespace engine

@@ -31,6 +31,10 @@ std::string to_lower(std::string_view text);
 /// lower-case letter stays as it is.
 std::string to_title(std::string_view text);
 
+/// Fit for a terminal: a control character and a byte that is not part of UTF-8 are written as "\xNN", so that text
+/// from outside cannot move the cursor, change the colours or retitle the window.
+std::string printable(std::string_view text);
+
 /// Replaces the locale taken from the environment, as in "tr_TR".
 void set_locale(std::string_view name);
 

@@ -26,6 +26,9 @@ struct Pixmap {
 
     /// Nothing when the file is missing or is not a picture.
     static std::optional<Pixmap> load_png(const std::string& file);
+    /// The picture in a PNG file's bytes, or nothing when it cannot be encoded.
+    std::optional<std::string> png() const;
+    /// Replaces the file as `replace_file` does: a link of that name is replaced, never written through.
     [[nodiscard]] bool save_png(const std::string& file) const;
 
 private:

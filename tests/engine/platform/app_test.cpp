@@ -56,5 +56,18 @@ TEST_F(AppTest, TheDeviceIdentifierIsMadeOncePerInstallation) {
     EXPECT_NE(App(info_).device_identifier(), first);
 }
 
+TEST_F(AppTest, ALinkInPlaceOfTheIdentifierFileIsReplacedNotWrittenThrough) {
+    const fs::path kept = folder_ / "kept";
+    std::ofstream(kept) << "not the game's\n";
+    fs::create_symlink(kept, folder_ / "device_identifier");
+    const std::string identifier = App(info_).device_identifier();
+
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder_ / "device_identifier")));
+    EXPECT_EQ(App(info_).device_identifier(), identifier);
+    std::string line;
+    std::getline(std::ifstream(kept), line);
+    EXPECT_EQ(line, "not the game's");
+}
+
 } // namespace
 } // namespace engine

@@ -107,6 +107,23 @@ TEST(Encoding, AJsonRecordHoldsThePlainMembersOfAnObject) {
         EXPECT_FALSE(parse_json_record(text));
 }
 
+TEST(TerminalText, PrintableShowsEveryByteThatATerminalCouldObeyAsItsCode) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"{\"is_success\": true} тест 한국어", "{\"is_success\": true} тест 한국어"},
+        {"\x1b[2J\x1b]0;title\x07", "\\x1b[2J\\x1b]0;title\\x07"},
+        {std::string("a\0b\r\n\t\x7f", 7), "a\\x00b\\x0d\\x0a\\x09\\x7f"},
+        // The one-byte command introducer, as a character and as a lone byte, and a sequence cut short.
+        {"\xc2\x9b"
+         "6n \x9b"
+         "6n \xe2\x82",
+         "\\xc2\\x9b"
+         "6n \\x9b"
+         "6n \\xe2\\x82"},
+        {R"("\u001b")", R"("\u001b")"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(printable(text), shown);
+}
+
 TEST(Calendar, ASimulatedClockCrossesLeapDaysAndYears) {
     calendar::simulate({2028, 2, 28, 23, 59, 59.5});
     calendar::advance(0.75);
