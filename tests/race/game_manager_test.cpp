@@ -1,6 +1,7 @@
 #include "race/race_test.h"
 
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "home/vip_controller.h"
 #include "race/game_over_gui.h"
 #include "race/game_play_controller.h"
@@ -117,6 +118,20 @@ TEST_F(RaceTest, AnEmptyTankStopsTheCarAndLeavesTheCamera) {
     EXPECT_NEAR(run.player->position().x, x, 0.2f);
     EXPECT_FALSE(GameManager::IsMoveCarCenter);
     EXPECT_EQ(settings::get_int("BestDistance0"), std::lround(run.player->position().x));
+}
+
+TEST_F(RaceTest, BackingAwayFromTheStartDrivesNoDistanceHereOrOnTheMapsCard) {
+    script("set BestDistance0 int -30");
+    GameManager& run = race();
+    place_car(-11);
+    run.TotalFuel = 0.1f;
+    wait_until(has_result);
+    EXPECT_EQ(game_over_GUI::Instance->distance_txt->text, "0m");
+    EXPECT_FALSE(game_play_controller::is_new_record);
+
+    script("wait 3\n leave");
+    EXPECT_TRUE(play().shows("0m"));
+    EXPECT_FALSE(play().shows("-30m"));
 }
 
 TEST_F(RaceTest, AVipsTankNeverDrains) {
