@@ -1,9 +1,14 @@
 #include "race/race_test.h"
 
+#include "core/effect_coins_text.h"
+#include "core/effect_earning.h"
 #include "core/game_controller.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_tree.h"
 #include "race/car_controller.h"
+#include "race/pause_gui.h"
 #include "race/play_gui.h"
 
 namespace game {
@@ -76,6 +81,32 @@ TEST_F(HudTest, EffectsCutEachOtherAndComeBackWholeAfterFading) {
         play().wait(4);
         EXPECT_FALSE(play().shows("AIR TIME"));
     }
+}
+
+/// The paths of the flying rewards that are drawn over the pause dialog's shade.
+std::vector<std::string> flying_over_the_pause() {
+    std::vector<std::string> over;
+    bool is_past_shade = false;
+    for (const UiItem& item : list_ui()) {
+        is_past_shade = is_past_shade || item.object == pause_GUI::Instance->object().find("shade").get();
+        const Object& object = *item.object;
+        if (is_past_shade && (object.get<effect_earning>() || object.get<effect_coins_text>()))
+            over.push_back(object.path());
+    }
+    return over;
+}
+
+TEST_F(HudTest, NothingInFlightCoversThePauseDialogAndItAllArrivesOnceItCloses) {
+    race();
+    game_controller::Instance->effect_wing_work(true);
+    script("wait 0.1\n key escape\n wait 1");
+    ASSERT_TRUE(play().shows("PAUSED"));
+    EXPECT_THAT(flying_over_the_pause(), testing::IsEmpty());
+    EXPECT_EQ(play_GUI::Instance->coin_txt->text, "0");
+
+    script("tap \"RESUME\"\n wait 3");
+    EXPECT_EQ(play_GUI::Instance->coin_txt->text, "200");
+    EXPECT_EQ(play_GUI::Instance->exp_txt->text, "48");
 }
 
 TEST_F(HudTest, TheFuelBarTurnsOrangeAt50AndRedAt15) {
