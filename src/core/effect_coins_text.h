@@ -23,6 +23,8 @@ private:
     void update() override;
 
     Routine fade();
+    /// Starts above the amounts still rising that it would cover.
+    void keep_clear_of_others();
 };
 
 } // namespace game

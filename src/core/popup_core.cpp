@@ -4,6 +4,8 @@
 #include "core/effect_popup_show.h"
 #include "core/game_controller.h"
 #include "core/helper.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_tree.h"
 
 namespace game {
 namespace {
@@ -15,6 +17,8 @@ std::string_view piece_after(std::string_view text, char mark) {
     text.remove_prefix(first + 1);
     return text.substr(0, text.find(mark));
 }
+
+constexpr float covering_shade = 0.94f;
 
 } // namespace
 
@@ -28,6 +32,7 @@ void popup_core::show(bool is_sound) {
     }
     if (is_ads && game_controller::Instance) game_controller::Instance->hide_ads_banner();
     object().move_to_front();
+    shade_dialogs_beneath();
     // A reused dialog is named "[uses]template".
     analytics_v3::log("popup", "show", analytics_v3::without_blanks(piece_after(piece_after(object().name, ']'), ')')));
 }
@@ -39,6 +44,24 @@ void popup_core::close() {
 
 void popup_core::close_out_side() {
     hide("close_out_side");
+}
+
+void popup_core::shade_dialogs_beneath() {
+    const Ref<Object> shade = object().find("shade");
+    const Ref<Image> fill = shade ? shade->get<Image>() : nullptr;
+    if (!fill || !shade->is_active()) return;
+    if (!own_shade) own_shade = fill->color;
+    fill->color = *own_shade;
+    if (is_over_another_dialog()) fill->color.a = std::max(fill->color.a, covering_shade);
+}
+
+bool popup_core::is_over_another_dialog() const {
+    for (const UiItem& item : list_ui()) {
+        if (item.object == &object()) return false;
+        const Ref<popup_core> dialog = item.object->get<popup_core>();
+        if (dialog && dialog.get() != this) return true;
+    }
+    return false;
 }
 
 void popup_core::hide(std::string_view action) {

@@ -2,6 +2,8 @@
 
 #include "core/game.h"
 
+#include <optional>
+
 namespace game {
 
 /// Base of the dialogs, each of which is made once and then only shown and hidden.
@@ -30,6 +32,13 @@ public:
 
 private:
     void hide(std::string_view action);
+    /// Over another open dialog, the shade all but hides that one, whose frame and close button would otherwise read
+    /// as this one's.
+    void shade_dialogs_beneath();
+    bool is_over_another_dialog() const;
+
+    /// The shade's own colour, for when nothing lies beneath.
+    std::optional<Color> own_shade;
 };
 
 } // namespace game

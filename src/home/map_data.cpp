@@ -16,6 +16,7 @@
 #include "home/social_share_gui.h"
 #include "home/stars_3.h"
 #include "race/game_manager.h"
+#include "race/game_play_controller.h"
 
 namespace game {
 namespace {
@@ -51,7 +52,7 @@ void map_data_item::set_data(map_data& md) const {
     card.title_txt->text = to_upper(name);
     card.object().name = "map_item: " + card.title_txt->text;
     card.cost_txt->text = fmt::format("LEVEL {}", level_required());
-    card.best_score_txt->text = fmt::format("{}m", settings::get_int(stored_keys::best_distance(level_index)));
+    card.best_score_txt->text = fmt::format("{}m", game_play_controller::best_distance(level_index));
     card.thumbnail_img->sprite = thumbnail;
     card.stars->set_stars(GameManager::get_level_stars(level_index));
 

@@ -181,9 +181,11 @@ void GameManager::update() {
 }
 
 void GameManager::show_distance() {
-    // A car at rest on the start line is a hair either side of it, and has not driven minus one metre.
-    DistanceTXT->text = fmt::format("{}m", static_cast<int>(std::floor(std::max(car_x(), 0.0f))));
-    game_play_controller::distance = static_cast<int>(std::nearbyint(car_x()));
+    // A car at rest on the start line is a hair either side of it, and one that backs away from the start has not
+    // driven a distance below nothing either.
+    const float driven = std::max(car_x(), 0.0f);
+    DistanceTXT->text = fmt::format("{}m", static_cast<int>(std::floor(driven)));
+    game_play_controller::distance = static_cast<int>(std::nearbyint(driven));
 }
 
 void GameManager::check_finish_beat() {

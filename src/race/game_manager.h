@@ -124,7 +124,10 @@ private:
 
     void GameOver();
     void dead_work(const std::string& reason_failed);
+    /// Holds the car where it is, with its engine cut.
     static void stop_car();
+    /// Leaves the car to gravity, its wheels held and its engine silent.
+    static void cut_engine();
     static void crash_car_effect();
     static Routine moveCenterCameraForScreenshot(bool isWin);
     void log_data() const;

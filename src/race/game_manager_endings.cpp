@@ -7,6 +7,8 @@
 #include "core/money_controller.h"
 #include "core/sound_manager.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/text.h"
 #include "engine/render/camera.h"
@@ -21,6 +23,22 @@ namespace {
 constexpr float losing_delay = 0.5f;
 constexpr float centring_delay_after_win = 3;
 constexpr float centring_delay_after_crash = 1.5f;
+/// A car that runs dry in the air comes down and to rest before it stops for good: it has rested once it has stayed
+/// this slow for a moment, and it is stopped where it is when it has not within the limit.
+constexpr float resting_speed = 0.5f;
+constexpr float resting_seconds = 0.25f;
+constexpr float coming_to_rest_limit = 8;
+/// How far below a wheel the road may lie for the wheel to be on it.
+constexpr float touching_distance = 0.15f;
+
+bool has_a_wheel_on_the_road(const Object& vehicle) {
+    for (const Ref<CircleCollider>& wheel : vehicle.find("Wheels")->get_all_below<CircleCollider>()) {
+        const float radius = wheel->radius() * std::abs(wheel->object().local_scale().x);
+        const RayHit hit = cast_ray(wheel->object().position().xy(), {0, -1}, radius + touching_distance);
+        if (hit.collider) return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -62,8 +80,17 @@ void GameManager::Dead_work() {
 
 Routine GameManager::DeadFuel() {
     if (!fuelFinished || is_end_game()) co_return;
+    const bool is_in_air = !has_a_wheel_on_the_road(*find_of_type<CarController>()->object().parent());
     is_dead_finish_work = true;
     foresee_ending();
+    // On the road the car stops at once; one held where it ran dry in the air would hang there behind the result.
+    if (is_in_air) {
+        cut_engine();
+        const Ref<RigidBody> chassis = find_of_type<CarController>()->get<RigidBody>();
+        const float limit = now() + coming_to_rest_limit;
+        for (float rested = 0; rested < resting_seconds && now() < limit; co_await next_frame())
+            rested = chassis->velocity().length() < resting_speed ? rested + delta_time() : 0;
+    }
     stop_car();
 
     co_await seconds(losing_delay);
@@ -82,9 +109,13 @@ void GameManager::dead_work(const std::string& reason_failed) {
 }
 
 void GameManager::stop_car() {
+    cut_engine();
+    find_of_type<CarController>()->get<RigidBody>()->set_type(RigidBody::Type::fixed);
+}
+
+void GameManager::cut_engine() {
     CarController& car = *find_of_type<CarController>();
     car.set_enabled(false);
-    car.get<RigidBody>()->set_type(RigidBody::Type::fixed);
     car.get<AudioSource>()->set_enabled(false);
 }
 

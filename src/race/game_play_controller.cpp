@@ -3,6 +3,8 @@
 #include "core/stored_keys.h"
 #include "race/game_manager.h"
 
+#include <algorithm>
+
 namespace game {
 
 float game_play_controller::percent_complete() {
@@ -15,11 +17,15 @@ void game_play_controller::reset_data(float course_length) {
     is_new_record = false;
 }
 
+int game_play_controller::best_distance(int map) {
+    return std::max(settings::get_int(stored_keys::best_distance(map)), 0);
+}
+
 void game_play_controller::save_best_distance() {
-    const std::string key = stored_keys::best_distance(GameManager::selected_level());
+    const int map = GameManager::selected_level();
     // Stored at the crash and again at its ending, a record stays one.
-    if (settings::get_int(key) >= distance) return;
-    settings::set_int(key, distance);
+    if (best_distance(map) >= distance) return;
+    settings::set_int(stored_keys::best_distance(map), distance);
     is_new_record = true;
 }
 

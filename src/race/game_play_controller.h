@@ -14,6 +14,8 @@ struct game_play_controller {
     /// 1 for the whole course, and never below 0.
     static float percent_complete();
     static void reset_data(float course_length);
+    /// The stored best on that map, read as 0 when it is below nothing, which no run could have left.
+    static int best_distance(int map);
     static void save_best_distance();
 };
 

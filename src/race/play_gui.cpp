@@ -17,6 +17,7 @@
 #include "race/car_controller.h"
 #include "race/game_manager.h"
 #include "race/gauge.h"
+#include "race/goals_obj.h"
 #include "race/pause_gui.h"
 
 namespace game {
@@ -178,6 +179,7 @@ void play_GUI::pause() {
 
 void play_GUI::show_wing_effect(bool is_level_2) {
     clear_all_effect();
+    take_goals_place();
     if (is_level_2) {
         const Cheer& cheer = cheers.at(random_not_duplicate_for_wing(1, cheers.size()) - 1);
         SoundManager& sounds = *SoundManager::Instance;
@@ -197,6 +199,7 @@ int play_GUI::random_not_duplicate_for_wing(int min, int max) {
 
 void play_GUI::effect_fuel_work(bool is_low) {
     clear_all_effect();
+    take_goals_place();
     fuel_container->set_active(true);
     fuel_img->set_active(true);
     low_txt->set_active(is_low);
@@ -205,6 +208,11 @@ void play_GUI::effect_fuel_work(bool is_low) {
     fade_out(*fuel_container);
     if (is_low) SoundManager::Instance->play_scale(SoundManager::Instance->beep, 1);
     analytics_v3::log("play", "fuel", is_low ? "low" : "full");
+}
+
+// The goal banner of the start shows where these do, and they are the news.
+void play_GUI::take_goals_place() {
+    for (const Ref<goals_obj>& banner : find_all_of_type<goals_obj>()) destroy(banner->object());
 }
 
 void play_GUI::clear_all_effect() {

@@ -66,6 +66,8 @@ public:
     int random_not_duplicate_for_wing(int min, int max);
 
 private:
+    /// Takes the goal banner away.
+    static void take_goals_place();
     void awake() override;
 
     void reset_widgets();

@@ -3,13 +3,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_tree.h"
 #include "home/badge_sign.h"
+#include "home/daily_reward_v2.h"
 #include "home/first_bonus_gui.h"
 #include "home/gift_gui.h"
 #include "home/home_fixture.h"
 #include "home/home_gui.h"
 #include "home/home_manager.h"
 #include "home/level_gui.h"
+#include "home/settings_gui.h"
 #include "home/shop_gui.h"
 #include "home/vehicle_selector.h"
 #include "race/tutorial_gui.h"
@@ -178,6 +181,44 @@ TEST_F(Home, EveryRewardAndPaymentEndsWithTheCountersOnTheBalances) {
         EXPECT_NEAR(counters.exp, money_controller::EXP(), 0.01) << step.name;
         EXPECT_EQ(counters.coin_txt->text, helper::format_short_money(money_controller::balance_SOFT())) << step.name;
     }
+}
+
+/// How much of the object's light gets through the plain fills drawn over its centre.
+float light_through_shades(const Object& object) {
+    float light = 1;
+    bool is_past = false;
+    Vec2 centre;
+    for (const UiItem& item : list_ui()) {
+        if (item.object == &object) {
+            is_past = true;
+            centre = item.center();
+        }
+        const Ref<Image> fill = is_past ? item.object->get<Image>() : nullptr;
+        if (fill && !fill->sprite && item.contains(centre)) light *= 1 - fill->color.a;
+    }
+    return light;
+}
+
+TEST_F(Home, ADialogOverAnotherAllButHidesItsFrameAndCloseButton) {
+    constexpr float faint = 0.1f;
+    enter_home("set TAG_USD_SPEND_11234 float 2");
+    script("tap level_tab\n wait 4");
+    const Object& level_close = *level_GUI::Instance->panel->find("close_btn");
+    EXPECT_GT(light_through_shades(level_close), 0.9f);
+    script("tap \"COLLECT\"\n wait 1");
+    EXPECT_LT(light_through_shades(level_close), faint);
+
+    enter_home();
+    script("tap \"GIFT\"\n wait 1\n tap settings_btn\n wait 1");
+    EXPECT_LT(light_through_shades(*find_of_type<daily_reward_v2>()->object().find("panel")), faint);
+    const Object& settings_close = *find_of_type<settings_GUI>()->panel->find("close_btn");
+    EXPECT_GT(light_through_shades(settings_close), 0.9f);
+    script("tap \"RATE\"\n wait 1");
+    EXPECT_LT(light_through_shades(settings_close), faint);
+
+    // Once alone, a dialog shades the home as it always has.
+    script("key escape\n wait 1\n key escape\n wait 1\n key escape\n wait 1\n tap settings_btn\n wait 1");
+    EXPECT_NEAR(light_through_shades(*find_named("map_tab")), 1 - 0xB8 / 255.0f, 0.01f);
 }
 
 TEST_F(Home, TheLevelPopupIsRedrawnAtEveryOpening) {

@@ -1,6 +1,9 @@
 #include "race/race_test.h"
 
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "home/vip_controller.h"
 #include "race/game_over_gui.h"
 #include "race/game_play_controller.h"
@@ -117,6 +120,38 @@ TEST_F(RaceTest, AnEmptyTankStopsTheCarAndLeavesTheCamera) {
     EXPECT_NEAR(run.player->position().x, x, 0.2f);
     EXPECT_FALSE(GameManager::IsMoveCarCenter);
     EXPECT_EQ(settings::get_int("BestDistance0"), std::lround(run.player->position().x));
+}
+
+TEST_F(RaceTest, ACarThatRunsDryInTheAirComesToRestOnTheRoadBeforeTheResult) {
+    GameManager& run = race();
+    place_car(60, 12);
+    run.TotalFuel = 0.1f;
+    wait_until([&] { return run.fuelFinished; });
+    wait_until(has_result);
+    const Object& wheels = *run.player->parent()->find("Wheels");
+    for (const Ref<CircleCollider>& wheel : wheels.get_all_below<CircleCollider>()) {
+        const float radius = wheel->radius() * std::abs(wheel->object().local_scale().x);
+        EXPECT_LT(cast_ray(wheel->object().position().xy(), {0, -1}, 100).distance, radius + 0.2f)
+            << wheel->object().name;
+    }
+    const float x = run.player->position().x;
+    play().wait(3);
+    EXPECT_EQ(run.player->position().x, x);
+    EXPECT_TRUE(play().shows("OUT OF FUEL"));
+}
+
+TEST_F(RaceTest, BackingAwayFromTheStartDrivesNoDistanceHereOrOnTheMapsCard) {
+    script("set BestDistance0 int -30");
+    GameManager& run = race();
+    place_car(-11);
+    run.TotalFuel = 0.1f;
+    wait_until(has_result);
+    EXPECT_EQ(game_over_GUI::Instance->distance_txt->text, "0m");
+    EXPECT_FALSE(game_play_controller::is_new_record);
+
+    script("wait 3\n leave");
+    EXPECT_TRUE(play().shows("0m"));
+    EXPECT_FALSE(play().shows("-30m"));
 }
 
 TEST_F(RaceTest, AVipsTankNeverDrains) {

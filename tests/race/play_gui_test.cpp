@@ -1,9 +1,17 @@
 #include "race/race_test.h"
 
+#include "core/effect_coins_text.h"
+#include "core/effect_earning.h"
 #include "core/game_controller.h"
+#include "core/money_controller.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_tree.h"
+#include "home/shop_gui.h"
 #include "race/car_controller.h"
+#include "race/goals_obj.h"
+#include "race/pause_gui.h"
 #include "race/play_gui.h"
 
 namespace game {
@@ -75,6 +83,98 @@ TEST_F(HudTest, EffectsCutEachOtherAndComeBackWholeAfterFading) {
         EXPECT_FALSE(play().shows("LOW FUEL!"));
         play().wait(4);
         EXPECT_FALSE(play().shows("AIR TIME"));
+    }
+}
+
+/// The paths of the flying rewards that are drawn over the pause dialog's shade.
+std::vector<std::string> flying_over_the_pause() {
+    std::vector<std::string> over;
+    bool is_past_shade = false;
+    for (const UiItem& item : list_ui()) {
+        is_past_shade = is_past_shade || item.object == pause_GUI::Instance->object().find("shade").get();
+        const Object& object = *item.object;
+        if (is_past_shade && (object.get<effect_earning>() || object.get<effect_coins_text>()))
+            over.push_back(object.path());
+    }
+    return over;
+}
+
+TEST_F(HudTest, NothingInFlightCoversThePauseDialogAndItAllArrivesOnceItCloses) {
+    race();
+    game_controller::Instance->effect_wing_work(true);
+    script("wait 0.1\n key escape\n wait 1");
+    ASSERT_TRUE(play().shows("PAUSED"));
+    EXPECT_THAT(flying_over_the_pause(), testing::IsEmpty());
+    EXPECT_EQ(play_GUI::Instance->coin_txt->text, "0");
+
+    script("tap \"RESUME\"\n wait 3");
+    EXPECT_EQ(play_GUI::Instance->coin_txt->text, "200");
+    EXPECT_EQ(play_GUI::Instance->exp_txt->text, "48");
+}
+
+bool is_within(const Object& object, const Object& ancestor) {
+    return &object == &ancestor || (object.parent() && is_within(*object.parent(), ancestor));
+}
+
+/// Where a message of the HUD shows its words and pictures, leaving out soft glows around them.
+Rect shown_area(const Object& message) {
+    Rect area;
+    for (const UiItem& item : list_ui()) {
+        if (!is_within(*item.object, message)) continue;
+        Rect part;
+        if (const Ref<Text> text = item.object->get<Text>(); text && !text->text.empty() && text->color.a > 0) {
+            part = item.place.transform.bounds(Rect::around(item.place.rect.center(), text->layout().extent()));
+        } else if (const Ref<Image> image = item.object->get<Image>();
+                   image && image->sprite && image->color.a > 0 &&
+                   image->sprite.path().find("glow") == std::string::npos) {
+            part = item.place.transform.bounds(item.place.rect);
+        }
+        if (!part.is_empty()) area = area.is_empty() ? part : area.including(part);
+    }
+    return area;
+}
+
+/// The names of the pairs of HUD messages that overlap.
+std::vector<std::string> overlapping_messages() {
+    std::vector<std::pair<std::string, Rect>> shown;
+    const auto add = [&](const Object& message) {
+        if (const Rect area = shown_area(message); !area.is_empty()) shown.emplace_back(message.path(), area);
+    };
+    for (const Ref<goals_obj>& banner : find_all_of_type<goals_obj>()) add(banner->object());
+    const play_GUI& hud = *play_GUI::Instance;
+    for (const Ref<Object>& group : {hud.wing_level_1, hud.wing_level_2, hud.fuel_container})
+        if (group->is_active_in_scene()) add(*group);
+    for (const Ref<effect_coins_text>& amount : find_all_of_type<effect_coins_text>()) add(amount->object());
+
+    std::vector<std::string> pairs;
+    for (std::size_t one = 0; one < shown.size(); ++one)
+        for (std::size_t other = one + 1; other < shown.size(); ++other)
+            if (shown[one].second.overlaps(shown[other].second))
+                pairs.push_back(shown[one].first + " and " + shown[other].first);
+    return pairs;
+}
+
+TEST_F(HudTest, NoTwoMessagesOverlap) {
+    race();
+    ASSERT_TRUE(play().shows("GOAL"));
+    for (const bool is_level_2 : {false, true}) {
+        play_GUI::Instance->show_wing_effect(is_level_2);
+        play().frame();
+        EXPECT_THAT(overlapping_messages(), testing::IsEmpty()) << is_level_2;
+    }
+
+    // The amounts of coins picked up side by side, one above the other and at once, on a higher level.
+    play().wait(5);
+    money_controller::set_usd_spend(500);
+    const Vec3 car = manager().player->position();
+    for (const Vec2 place : {Vec2{0, 1}, {0, 3.25f}, {2, 3.25f}, {0, 1}, {4, 1}}) {
+        Object& coin = create_object("coin");
+        coin.set_position(car + Vec3{place.x, place.y});
+        effect_earning::spawn_sprite(effect_earning::TYPE::COIN, coin, shop_GUI::Instance->icon_coin, 500, 0.00005f);
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        play().frame();
+        EXPECT_THAT(overlapping_messages(), testing::IsEmpty()) << frame;
     }
 }
 
