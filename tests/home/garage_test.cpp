@@ -1,4 +1,6 @@
 #include "engine/render/screen.h"
+#include "engine/ui/text.h"
+#include "home/garage_selector_gui.h"
 #include "home/home_fixture.h"
 #include "home/upgrade_car.h"
 #include "home/vehicle_selector.h"
@@ -103,6 +105,27 @@ TEST_F(Garage, OneDotRecommendsTheUpgradeThatKeepsTheCarBalanced) {
         for (const std::string row : {"engine", "tyres", "suspension", "fuel"})
             if (has_dot(row + "/buy")) dotted += row;
         EXPECT_EQ(dotted, car.recommended);
+    }
+}
+
+TEST_F(Garage, VehiclesFromTheSixthOnSkipALevelInTheirPriceAndTheirUpgrades) {
+    struct Case {
+        float experience_usd;
+        int vehicle;
+        const char* card;
+        double first_engine_upgrade;
+    };
+    // Levels 2 and 3; the gains of levels 3 to 7 are 2000, 1e4, 1e5, 2e6 and 1e7.
+    const Case cases[] = {
+        {1.1f, 3, "2.8M", 20e6},    {1.1f, 4, "LEVEL 4", 1e8},  {1.8f, 4, "64.0M", 1e8},
+        {1.8f, 5, "LEVEL 6", 2e10}, {1.8f, 6, "LEVEL 7", 1e11},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(fmt::format("vehicle {} at {} usd", row.vehicle, row.experience_usd));
+        enter_garage(fmt::format("set TAG_USD_SPEND_11234 float {}", row.experience_usd));
+        EXPECT_EQ(garage_selector_GUI::of_home().item(row.vehicle).mapPrice->text, row.card);
+        vehicle_selector::set_selected_vehicle(row.vehicle);
+        EXPECT_EQ(UpgradeCar::Instance()->_item[0].price()[0], row.first_engine_upgrade);
     }
 }
 
