@@ -1,6 +1,5 @@
 #include "core/resources_controller_v1.h"
 
-#include "engine/ui/ui_tree.h"
 
 namespace game {
 namespace {
@@ -25,17 +24,6 @@ auto resources_controller_v1::use(Cache<Resource>& cache, std::string_view path,
     }
     ++entry->second.count_use;
     return entry->second;
-}
-
-void resources_controller_v1::foresee_prefab(std::string_view path, Object& parent) {
-    // A copy under an inactive stand-in never wakes, so it touches nothing; it shows what the pictures will be, and
-    // goes.
-    Object& stand_in = create_object("foreseen " + std::string(path), parent);
-    stand_in.set_active(false);
-    stand_in.layout.anchor_min = {0, 0};
-    stand_in.layout.anchor_max = {1, 1};
-    foresee_ui(new_instance(path, stand_in), true);
-    destroy(stand_in);
 }
 
 Ref<Object> resources_controller_v1::load_prefab_CLONE(std::string_view path, Ref<Object> parent, bool is_clone_new) {

@@ -18,9 +18,6 @@ public:
     static Ref<Object> load_prefab_CLONE(std::string_view path, Ref<Object> parent, bool is_clone_new);
     /// These give none for a path that does not exist.
     static Template load_prefab(std::string_view path);
-    /// Has the pictures of a piece of UI made for later, those that it shows only in some states too, as they will be
-    /// under `parent`. Raises an `Error` when there is no such template.
-    static void foresee_prefab(std::string_view path, Object& parent);
     static Sprite load_sprite(std::string_view path);
     static AudioClip load_sound(std::string_view path);
     static void unload_sprite(std::string_view path);

@@ -16,6 +16,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/world.h"
+#include "engine/ui/foresight.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui_tree.h"
 
@@ -114,6 +115,7 @@ struct Engine::Parts {
     Input input;
     std::optional<Window> window;
     std::optional<Renderer> renderer;
+    Foresight foresight;
     /// Until it is done, while the game starts.
     std::optional<BackgroundProcess> driver_warmup;
     int loading_frames = 0;
@@ -215,6 +217,8 @@ void Engine::frame(double seconds) {
         parts.window->present();
         if (parts.loading_frames == frames_to_load) log::debug("showing " + parts.scenes.active());
     }
+    // Also where frames are drawn only when asked for, as in tests.
+    if (parts.renderer) parts.foresight.step(parts.clock.real_delta);
     if (parts.driver_warmup && !parts.driver_warmup->is_running()) parts.driver_warmup.reset();
 
     parts.scheduler.run_end_of_frame();
@@ -222,6 +226,7 @@ void Engine::frame(double seconds) {
     if (parts.scenes.apply_request()) {
         parts.loading_frames = frames_to_load;
         if (parts.renderer) parts.renderer->begin_scene();
+        parts.foresight.begin_scene();
     } else {
         parts.loading_frames = std::max(parts.loading_frames - 1, 0);
     }

@@ -7,7 +7,6 @@
 #include "core/resources_controller_v1.h"
 #include "core/share_gui.h"
 #include "core/sound_manager.h"
-#include "engine/ui/ui_tree.h"
 #include "home/ad_plane_manager.h"
 #include "home/daily_reward_v2.h"
 #include "home/first_bonus_gui.h"
@@ -24,12 +23,6 @@
 namespace game {
 
 using PLACE = ui_helper::PLACE;
-
-namespace {
-
-constexpr double foresight_delay = 0.3;
-
-} // namespace
 
 REGISTER_COMPONENT(HomeManager);
 
@@ -67,31 +60,10 @@ void HomeManager::start() {
     }
     AdPlaneManager::user->RequestBanner();
     if (!is_newcomer) run(game_controller::Instance->show_ads_banner_async());
-    run(foresee_panels());
-}
-
-Routine HomeManager::foresee_panels() {
-    // Once the home screen has been up for a moment, the garage's pictures are made on spare threads. Not at once,
-    // so that a quick way through to the next race costs nothing.
-    co_await seconds(foresight_delay);
-    // Its cards show as they will, locked or not, and the upgrades with the tyre of the vehicle in the middle.
+    // The garage stands as it will first show, its cards locked or not and the upgrades with the tyre of the vehicle
+    // in the middle, so that its pictures are made ahead as they will be.
     vehiclePanel->get<garage_selector_GUI>()->LoadItemInfor();
     vehiclePanel->get<vehicle_selector>()->show_tyre_of(vehicle_selector::selected_vehicle());
-    // With the buttons that come with it. A panel a frame, as for the popups below, so that no frame takes long.
-    const Ref<Object> back_btn = ui_helper::Instance()->back_btn;
-    for (const Ref<Object>& panel : {vehiclePanel, upgradeCarPanel, home_GUI::Instance->starter_btn, back_btn}) {
-        if (panel && !panel->is_active()) foresee_ui(*panel);
-        co_await next_frame();
-    }
-    ui_helper::Instance()->foresee_background();
-    // The popups that the level tab, the shop tab and the settings button build when first asked for.
-    const Ref<Object> overlay = share_GUI::Instance->object();
-    const std::pair<const char*, Ref<Object>> popups[] = {
-        {level_GUI::prefab, helper::GUI()}, {daily_reward_v2::prefab, overlay}, {settings_GUI::prefab, overlay}};
-    for (const auto& [path, parent] : popups) {
-        co_await next_frame();
-        if (parent) resources_controller_v1::foresee_prefab(path, *parent);
-    }
 }
 
 void HomeManager::OpenMapPanel() {

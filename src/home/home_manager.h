@@ -43,7 +43,6 @@ public:
 private:
     void awake() override { _homeManager = this; }
     void start() override;
-    Routine foresee_panels();
 
     ui_helper::PLACE place_before_shop_ = ui_helper::PLACE::MAP;
 };

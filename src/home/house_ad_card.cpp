@@ -3,14 +3,11 @@
 #include "engine/scene/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_tree.h"
 
 namespace game {
 namespace {
 
 constexpr TweenOptions drive_in_motion{.seconds = 0.9f, .ease = Ease::out_cubic, .ignore_time_scale = true};
-/// The next slide's picture and letters are made this long before it comes.
-constexpr double foresight_seconds = 1;
 
 } // namespace
 
@@ -39,7 +36,6 @@ void HouseAdCard::show_slide(std::size_t number) {
     if (slides.empty()) return;
     slide_ = number % slides.size();
     slide_age_ = 0;
-    is_next_foreseen_ = false;
     put(slides[slide_]);
 }
 
@@ -47,13 +43,6 @@ void HouseAdCard::put(const Slide& slide) {
     caption_txt->text = slide.caption;
     picture_img->sprite = slide.picture;
     if (title_txt) title_txt->text = slide.title;
-}
-
-void HouseAdCard::foresee_next() {
-    if (std::exchange(is_next_foreseen_, true) || slides.size() < 2) return;
-    put(slides[(slide_ + 1) % slides.size()]);
-    foresee_ui(object());
-    put(slides[slide_]);
 }
 
 void HouseAdCard::start() {
@@ -67,7 +56,6 @@ void HouseAdCard::start() {
 void HouseAdCard::update() {
     age_ += real_delta_time();
     slide_age_ += real_delta_time();
-    if (slide_seconds > 0 && slide_age_ >= slide_seconds - foresight_seconds) foresee_next();
     if (slide_seconds > 0 && slide_age_ >= slide_seconds) show_slide(slide_ + 1);
     if (play_seconds <= 0) return;
     if (age_ >= play_seconds) return close();

@@ -43,12 +43,9 @@ private:
     void update() override;
     void show_countdown();
     void put(const Slide& slide);
-    /// Has the next slide's picture and letters made before it comes.
-    void foresee_next();
 
     std::size_t slide_ = 0;
     double slide_age_ = 0;
-    bool is_next_foreseen_ = false;
     double age_ = 0;
 };
 

@@ -5,7 +5,6 @@
 #include "core/sound_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/ui_tree.h"
 #include "home/home_gui.h"
 #include "home/home_manager.h"
 
@@ -55,13 +54,6 @@ void ui_helper::start() {
 
 void ui_helper::change_background(bool is_garage) {
     background->sprite = is_garage ? bg_garage : bg_normal;
-}
-
-void ui_helper::foresee_background() {
-    const Sprite shown = background->sprite;
-    background->sprite = shown == bg_garage ? bg_normal : bg_garage;
-    foresee_ui(background->object());
-    background->sprite = shown;
 }
 
 void ui_helper::show_back_btn(PLACE refer) {

@@ -22,7 +22,6 @@ public:
 
     void change_background(bool is_garage);
     /// Has the background that is not shown made for later.
-    void foresee_background();
     /// `PLACE::NONE` hides it.
     void show_back_btn(PLACE refer);
 

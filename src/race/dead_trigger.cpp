@@ -8,12 +8,17 @@ namespace game {
 
 REGISTER_COMPONENT(DeadTrigger);
 
+void DeadTrigger::describe(Schema<DeadTrigger>& schema) {
+    schema.field("on_crash", &DeadTrigger::on_crash);
+}
+
 void DeadTrigger::start() {
     manager = find_of_type<GameManager>();
 }
 
 void DeadTrigger::on_trigger_enter(Collider& other) {
     if (!manager || !is_road(other.object().tag)) return;
+    if (!manager->isDead && !manager->is_end_game()) on_crash.emit(*this);
     manager->isDead = true;
     manager->StartDead();
     enter = true;

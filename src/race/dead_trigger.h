@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "engine/content/signal.h"
 
 namespace game {
 
@@ -11,6 +12,10 @@ class DeadTrigger final : public Component {
 public:
     /// The sensor is touching the road.
     bool enter = false;
+    /// When it first touches the road, as the crash ending begins.
+    Signal on_crash;
+
+    static void describe(Schema<DeadTrigger>& schema);
 
 private:
     void start() override;

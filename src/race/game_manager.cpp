@@ -12,7 +12,6 @@
 #include "engine/platform/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_tree.h"
 #include "home/shop_gui.h"
 #include "race/car_controller.h"
 #include "race/dev_screen_log.h"
@@ -33,10 +32,6 @@ constexpr const char* stars_prefix = "level_stars";
 
 constexpr int race_frame_rate = 60;
 constexpr float goal_reminder_delay = 10;
-/// Seconds into the race before the pictures for later are foreseen.
-constexpr double foresight_delay = 1;
-/// The result screen is foreseen this far before the last flag.
-constexpr float finish_foresight_metres = 40;
 
 } // namespace
 
@@ -124,7 +119,6 @@ Routine GameManager::begin_race() {
     Started = true;
     play_GUI::Instance->apply_held_pedals();
     run(set_goal());
-    run(foresee_later_pictures());
     init_spawn();
     run(drain_fuel());
 }
@@ -152,24 +146,6 @@ Routine GameManager::set_goal() {
     reminder.finish_point_3_star = finish_point_3_star;
 }
 
-Routine GameManager::foresee_later_pictures() {
-    // Once the start's own pictures are made, one piece of UI a frame, so that no frame takes long: the HUD's banners
-    // and signs, the video sign, the pause dialog and the reminder of the goal.
-    co_await seconds(foresight_delay);
-    foresee_ui(play_GUI::Instance->object(), true);
-    co_await next_frame();
-    if (const Ref<Button> sign = game_controller::Instance->btn_video) foresee_ui(sign->object());
-    co_await next_frame();
-    resources_controller_v1::foresee_prefab("popup/pause_GUI", *play_GUI::Canvas_play());
-    co_await next_frame();
-    resources_controller_v1::foresee_prefab("effect/goals_remaining_effect", share_GUI::Instance->object());
-}
-
-void GameManager::foresee_ending() {
-    if (std::exchange(is_ending_foreseen, true)) return;
-    resources_controller_v1::foresee_prefab("popup/game_over_GUI_popup", share_GUI::Instance->object());
-}
-
 void GameManager::update() {
     if (!Started) return;
     show_distance();
@@ -190,7 +166,6 @@ void GameManager::show_distance() {
 
 void GameManager::check_finish_beat() {
     if (is_end_game()) return;
-    if (car_x() >= target_distance() - finish_foresight_metres) foresee_ending();
     if (car_x() < target_distance()) return;
     Finished = true;
     GameOver();

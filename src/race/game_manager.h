@@ -111,10 +111,6 @@ private:
     static void init_start_point();
     void init_finish_flag();
     Routine set_goal();
-    /// Has what the race shows only later made on spare threads.
-    Routine foresee_later_pictures();
-    /// Once the run is about to end: the result screen is large, and would crowd out all else were it made sooner.
-    void foresee_ending();
     int goal_stars() const;
     std::array<Ref<Object>, most_stars> flags() const;
     float car_x() const;
@@ -148,7 +144,6 @@ private:
     Ref<gauge> gauge_fuel;
     Ref<gauge> gauge_speed;
     float time_start = 0;
-    bool is_ending_foreseen = false;
     float metre_per_second = 0;
     float time_low_fuel_mark = 0;
     Template coin;

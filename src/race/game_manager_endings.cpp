@@ -57,7 +57,6 @@ Routine GameManager::Dead() {
     log::debug("DEAD");
     if (!isDead || is_end_game()) co_return;
     is_dead_finish_work = true;
-    foresee_ending();
     // The distance counts from the crash, for a player who leaves before its ending.
     game_play_controller::save_best_distance();
     SoundManager::Instance->play_crash_music();
@@ -82,7 +81,6 @@ Routine GameManager::DeadFuel() {
     if (!fuelFinished || is_end_game()) co_return;
     const bool is_in_air = !has_a_wheel_on_the_road(*find_of_type<CarController>()->object().parent());
     is_dead_finish_work = true;
-    foresee_ending();
     // On the road the car stops at once; one held where it ran dry in the air would hang there behind the result.
     if (is_in_air) {
         cut_engine();

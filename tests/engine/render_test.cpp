@@ -13,9 +13,7 @@
 
 #include <fmt/core.h>
 
-#include <chrono>
 #include <optional>
-#include <thread>
 
 namespace engine {
 namespace {
@@ -378,7 +376,7 @@ TEST_F(RenderTest, ForeseenPicturesShowAsIfMadeWhenFirstShown) {
     write_content("vorn/sprite/flag.svg", R"(<svg viewBox="0 0 10 10"><rect width="5" height="10" fill="#ff0"/>)"
                                           R"(<rect x="5" width="5" height="10" fill="#fff"/></svg>)");
     // Two pictures of two sizes, so that rasters made together cannot be mixed up. Either may be shown before its
-    // making on spare threads has begun, while it goes on, or after it.
+    // making on spare threads has begun, or after it has been made and handed over a few frames later.
     for (const int frames_between : {0, 1, 4}) {
         Object& canvas = build("{Canvas: , children: [{name: panel, active: false, children: ["
                                "{size: 800, position: [-500, 0], Image: {sprite: halves}},"
@@ -386,10 +384,7 @@ TEST_F(RenderTest, ForeseenPicturesShowAsIfMadeWhenFirstShown) {
         Object& panel = *canvas.find("panel");
         EXPECT_EQ(colors_at({-165, -85, 0, 100, 150}), "0F0 0F0 0F0 0F0 0F0 ");
         foresee_ui(panel);
-        for (int frame = 0; frame < frames_between; ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            Screen::get().capture();
-        }
+        for (int frame = 0; frame < frames_between; ++frame) Screen::get().capture();
         panel.set_active(true);
         EXPECT_EQ(colors_at({-165, -85, 0, 100, 150}), "F00 00F 0F0 FF0 FFF ") << frames_between;
         destroy(canvas);
@@ -409,14 +404,12 @@ TEST_F(RenderTest, APictureDrawnSmallerIsMadeAgainOnSpareThreadsWhileItsRasterSt
     // A tenth smaller is near enough to leave alone; a quarter smaller, as a camera drawing back makes it, is not.
     for (const float side : {288.0f, 240.0f}) {
         const Raster* found = nullptr;
-        for (int frame = 0; frame < 100; ++frame) {
+        for (int frame = 0; frame < 3; ++frame) {
             rasters.end_frame(budget);
-            rasters.make_foreseen();
+            rasters.make_foreseen(true);
             found = rasters.find(halves, {side, side}, false);
             ASSERT_TRUE(found) << side;
             EXPECT_FALSE(rasters.make_missing()) << side;
-            if (found->texture->size().x != 320) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         EXPECT_EQ(found->texture->size().x, side == 288 ? 320 : 240);
     }
@@ -440,11 +433,7 @@ TEST_F(RenderTest, APictureNeededWhileItIsMadeAheadIsMadeAtOnceAndOutlivesItsBat
     // Out of use and over a budget of nothing while its batch still points to it, then the batch is handed over.
     rasters.end_frame(0);
     rasters.end_frame(0);
-    for (int frame = 0; frame < 60; ++frame) {
-        rasters.end_frame(0);
-        rasters.make_foreseen();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    rasters.make_foreseen(true);
     rasters.end_frame(0);
     EXPECT_FALSE(rasters.find(halves, side, false));
 }
@@ -466,10 +455,9 @@ TEST_F(RenderTest, APictureMadeAheadOutlastsThoseDrawnSinceUntilItIsShown) {
     };
 
     rasters.foresee(halves, {200, 200}, false);
-    for (int frame = 0; frame < 60; ++frame) {
+    for (int frame = 0; frame < 2; ++frame) {
         rasters.end_frame(budget);
-        rasters.make_foreseen();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        rasters.make_foreseen(true);
     }
     draw(flag, 64);
     draw(flag, 32);
@@ -491,6 +479,24 @@ TEST_F(RenderTest, APictureMadeAheadOutlastsThoseDrawnSinceUntilItIsShown) {
     EXPECT_FALSE(draw(halves, 200));
 }
 
+// What the UI may show later is made ahead only into the room that the budget leaves beside the screen.
+TEST_F(RenderTest, WhatIsMadeAheadStaysWithinTheBudget) {
+    Screen::get().capture();
+    RasterCache rasters;
+    const Sprite halves = Sprite::find("halves");
+    rasters.end_frame((100 * 100 + 50 * 50) * 4);
+    rasters.foresee(halves, {100, 100}, false);
+    EXPECT_TRUE(rasters.has_room_ahead(0));
+    EXPECT_FALSE(rasters.has_room_ahead(50 * 50 * 4));
+    // Made, drawn, and on the screen, it takes the same room.
+    rasters.make_foreseen();
+    rasters.make_foreseen(true);
+    ASSERT_TRUE(rasters.find(halves, {100, 100}, false));
+    rasters.end_frame((100 * 100 + 50 * 50) * 4);
+    EXPECT_TRUE(rasters.has_room_ahead(0));
+    EXPECT_FALSE(rasters.has_room_ahead(50 * 50 * 4));
+}
+
 TEST_F(RenderTest, WhatLiesWithinAScreenOfTheViewIsForeseen) {
     // The screen shows 48 by 27 units. 10 units of the picture are 100 pixels, 3 of a particle's 30.
     write_content("vorn/sprite/flag.svg", R"(<svg viewBox="0 0 1000 1000"><rect width="1000" height="1000"/></svg>)");
@@ -504,10 +510,9 @@ TEST_F(RenderTest, WhatLiesWithinAScreenOfTheViewIsForeseen) {
     std::vector<Shape> shapes;
     Painter painter(shapes, rasters, glyphs, Screen::get().size, true);
     foresee_world(painter);
-    for (int frame = 0; frame < 60; ++frame) {
+    for (int frame = 0; frame < 2; ++frame) {
         rasters.end_frame(64 << 20);
-        rasters.make_foreseen();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        rasters.make_foreseen(true);
     }
 
     const auto is_made = [&](const char* sprite, float side, int turns) {

@@ -1,6 +1,7 @@
 #include "support/engine_test.h"
 
 #include "engine/platform/settings.h"
+#include "engine/render/screen.h"
 
 #include <fstream>
 
@@ -16,6 +17,7 @@ EngineTest::EngineTest() {
     options.content = {{folder_, SKARROW_SOURCE_DIR "/content"}, "scenes", "vorn/prefab", "vorn/sprite", "vorn/sound"};
     options.window = {"Test", 1920, 1080, false, true};
     engine_ = std::make_unique<Engine>(options);
+    Screen::get().awaits_pictures_made_ahead = true;
     App::get().link_opener = [](const std::string&) {};
 }
 

@@ -3,10 +3,8 @@
 #include "engine/render/screen.h"
 #include "playtest/script.h"
 
-#include <chrono>
 #include <cmath>
 #include <sstream>
-#include <thread>
 
 namespace game {
 
@@ -27,11 +25,10 @@ void GameTest::script(const std::string& commands) {
 
 void GameTest::draw_for(double seconds) {
     const auto count = static_cast<int>(std::ceil(seconds / play().frame_seconds()));
+    Screen::get().awaits_pictures_made_ahead = true;
     for (int frame = 0; frame < count; ++frame) {
         play().frame();
         Screen::get().capture();
-        // The time that a frame leaves to spare threads.
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
 

@@ -44,6 +44,14 @@ void redirect_field(T& value, const Copies& copies) {
     if constexpr (requires { Codec<T>::redirect(value, copies); }) Codec<T>::redirect(value, copies);
 }
 
+/// Called with the type and address of each asset and reference that a field holds, inside lists and records too.
+using FieldVisit = std::function<void(const std::type_info& type, const void* value)>;
+
+template <class T>
+void visit_field(const T& value, const FieldVisit& visit) {
+    if constexpr (requires { Codec<T>::visit(value, visit); }) Codec<T>::visit(value, visit);
+}
+
 void read_plain(bool& value, const Data& data);
 void read_plain(int& value, const Data& data);
 void read_plain(float& value, const Data& data);
@@ -74,6 +82,9 @@ struct Codec<T> {
         value = data.text().empty() ? T() : T::find(data.text());
         if (!value && !data.text().empty()) data.fail("there is no asset \"" + data.text() + "\"");
     }
+    static void visit(const T& value, const FieldVisit& visit) {
+        if (value) visit(typeid(T), &value);
+    }
 };
 
 [[noreturn]] void raise_missing_component(const Data& data, const std::type_info& type);
@@ -91,6 +102,9 @@ struct Codec<Ref<T>> {
         }
     }
     static void redirect(Ref<T>& value, const Copies& copies) { value = static_cast<T*>(copies.of(value.get())); }
+    static void visit(const Ref<T>& value, const FieldVisit& visit) {
+        if (value) visit(typeid(Ref<T>), &value);
+    }
 };
 
 template <class T>
@@ -102,6 +116,9 @@ struct Codec<std::vector<T>> {
     static void redirect(std::vector<T>& values, const Copies& copies) {
         for (T& value : values) redirect_field(value, copies);
     }
+    static void visit(const std::vector<T>& values, const FieldVisit& visit) {
+        for (const T& value : values) visit_field(value, visit);
+    }
 };
 
 template <class T, std::size_t count>
@@ -112,6 +129,9 @@ struct Codec<std::array<T, count>> {
     }
     static void redirect(std::array<T, count>& values, const Copies& copies) {
         for (T& value : values) redirect_field(value, copies);
+    }
+    static void visit(const std::array<T, count>& values, const FieldVisit& visit) {
+        for (const T& value : values) visit_field(value, visit);
     }
 };
 

@@ -6,12 +6,19 @@
 
 #include <cstdlib>
 #include <map>
+#include <typeindex>
+#include <unordered_map>
 
 namespace engine {
 namespace {
 
 std::map<std::string, TypeInfo, std::less<>>& component_types() {
     static std::map<std::string, TypeInfo, std::less<>> types;
+    return types;
+}
+
+std::unordered_map<std::type_index, const TypeInfo*>& types_by_class() {
+    static std::unordered_map<std::type_index, const TypeInfo*> types;
     return types;
 }
 
@@ -25,6 +32,10 @@ void TypeInfo::read_field(void* owner, const Data& entry, const Scope& scope) co
 
 void TypeInfo::copy_fields(const void* from, void* to, const Copies& copies) const {
     for (const Field& field : fields) field.copy(from, to, copies);
+}
+
+void TypeInfo::visit_fields(const void* owner, const FieldVisit& visit) const {
+    for (const Field& field : fields) field.visit(owner, visit);
 }
 
 void TypeInfo::add_field(Field field) {
@@ -50,7 +61,9 @@ int read_choice(const Data& data, const std::vector<std::string_view>& choices) 
 
 bool registry::add(TypeInfo info) {
     const std::string name = info.name;
-    if (!component_types().emplace(name, std::move(info)).second) throw Error("two components are called " + name);
+    const auto [added, is_new] = component_types().emplace(name, std::move(info));
+    if (!is_new) throw Error("two components are called " + name);
+    types_by_class().emplace(*added->second.type, &added->second);
     return true;
 }
 
@@ -60,8 +73,8 @@ const TypeInfo* registry::find(std::string_view name) {
 }
 
 const TypeInfo& registry::of(const Component& component) {
-    for (const auto& [name, info] : component_types())
-        if (*info.type == typeid(component)) return info;
+    const auto found = types_by_class().find(typeid(component));
+    if (found != types_by_class().end()) return *found->second;
     throw Error(plain_type_name(typeid(component)) + " is not a registered component");
 }
 

@@ -22,6 +22,7 @@ struct TypeInfo {
         std::string_view name;
         std::function<void(void* owner, const Data&, const Scope&)> read;
         std::function<void(const void* from, void* to, const Copies&)> copy;
+        std::function<void(const void* owner, const FieldVisit&)> visit;
     };
     struct Operation {
         std::string_view name;
@@ -40,6 +41,7 @@ struct TypeInfo {
     /// Raises an `Error` for a field that was not declared.
     void read_field(void* owner, const Data& entry, const Scope& scope) const;
     void copy_fields(const void* from, void* to, const Copies& copies) const;
+    void visit_fields(const void* owner, const FieldVisit& visit) const;
     void add_field(Field field);
     void add_operation(Operation operation);
 };
@@ -96,6 +98,9 @@ private:
                              Value& copy = static_cast<T*>(to)->*member;
                              copy = static_cast<const T*>(from)->*member;
                              redirect_field(copy, copies);
+                         },
+                         [member](const void* owner, const FieldVisit& visit) {
+                             visit_field(static_cast<const T*>(owner)->*member, visit);
                          }});
     }
 
@@ -149,6 +154,7 @@ struct Codec<T> {
         const T original = record;
         info().copy_fields(&original, &record, copies);
     }
+    static void visit(const T& record, const FieldVisit& visit) { info().visit_fields(&record, visit); }
 
 private:
     static const TypeInfo& info() {

@@ -255,9 +255,9 @@ bool RasterCache::make_missing() {
     return true;
 }
 
-void RasterCache::make_foreseen() {
+void RasterCache::make_foreseen(bool awaits_batch) {
     using namespace std::chrono_literals;
-    if (making_.valid() && making_.wait_for(0s) == std::future_status::ready) take_made();
+    if (making_.valid() && (awaits_batch || making_.wait_for(0s) == std::future_status::ready)) take_made();
     std::size_t uploaded = 0;
     while (!made_.empty() && uploaded < bytes_to_upload_a_frame) {
         auto& [raster, made] = made_.back();
@@ -306,6 +306,18 @@ void RasterCache::drop_out_of_use(std::size_t budget_bytes) {
         total -= first->bytes;
         rasters_.erase(first);
     }
+}
+
+bool RasterCache::has_room_ahead(std::size_t reserve) const {
+    // Those drawn in the last frame, and those made ahead and not drawn since, or still to be made.
+    std::size_t total = 0;
+    for (const Raster& raster : rasters_) {
+        if (raster.is_awaited || raster.last_used + 1 >= frame_) total += raster.bytes;
+        if (raster.is_foreseen)
+            total += static_cast<std::size_t>(side_in_pixels(raster.size.x, raster.repeats)) *
+                     static_cast<std::size_t>(side_in_pixels(raster.size.y, raster.repeats)) * 4;
+    }
+    return total + reserve < budget_bytes_;
 }
 
 void RasterCache::forget_awaited() {

@@ -56,11 +56,15 @@ public:
     bool make_missing();
     /// The frames so far that waited for a raster to be made.
     std::uint64_t held_up_frames() const { return held_up_frames_; }
-    /// Starts making what was foreseen, and hands a few of the rasters made to the graphics card.
-    void make_foreseen();
+    /// Starts making what was foreseen, and hands a few of the rasters made to the graphics card. With
+    /// `awaits_batch`, the batch that the spare threads are making is waited for first.
+    void make_foreseen(bool awaits_batch = false);
     void end_frame(std::size_t budget_bytes);
     /// From now on, what was made ahead and not drawn goes for the budget like what was drawn at that time.
     void forget_awaited();
+    /// Whether what is on the screen and what has been made ahead for later, or is to be, leave room in the budget
+    /// beyond `reserve` bytes.
+    bool has_room_ahead(std::size_t reserve) const;
 
 private:
     Raster& add(const Sprite& sprite, Vec2 size, bool repeats, int turns);

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 /// Rasters out of use are dropped once all of them take more memory than this many screens.
-constexpr float raster_budget_in_screens = 6;
+constexpr float raster_budget_in_screens = 7;
 /// Frames between two foresights of what may be shown before long.
 constexpr std::uint64_t frames_between_foresights = 8;
 
@@ -16,14 +16,14 @@ constexpr std::uint64_t frames_between_foresights = 8;
 void Renderer::build_list() {
     const Vec2 screen = screen_size();
     rasters_.end_frame(static_cast<std::size_t>(screen.x * screen.y * 4 * raster_budget_in_screens));
-    rasters_.make_foreseen();
+    rasters_.make_foreseen(Screen::get().awaits_pictures_made_ahead);
     glyphs_.trim();
     do {
         Painter painter(shapes_, rasters_, glyphs_, screen);
         paint_(painter);
     } while (rasters_.make_missing());
     // After the frame's own, which are made at once on all processors rather than waited for on spare ones.
-    if (paint_ahead_ && lists_built_++ % frames_between_foresights == 0) foresee(paint_ahead_);
+    if (paint_ahead_ && lists_built_++ % frames_between_foresights == 0) paint_ahead(paint_ahead_);
     occlusion_.keep_visible(shapes_, screen, list_);
 }
 
@@ -33,6 +33,14 @@ void Renderer::draw() {
 }
 
 void Renderer::foresee(const std::function<void(Painter&)>& paint) {
+    // Beyond the budget, what is made ahead would only push out what was made ahead before it. Half a screen's worth
+    // is kept for what the view comes to next.
+    const Vec2 screen = screen_size();
+    if (!rasters_.has_room_ahead(static_cast<std::size_t>(screen.x * screen.y * 2))) return;
+    paint_ahead(paint);
+}
+
+void Renderer::paint_ahead(const std::function<void(Painter&)>& paint) {
     std::vector<Shape> unused;
     Painter painter(unused, rasters_, glyphs_, screen_size(), true);
     paint(painter);

@@ -20,7 +20,8 @@ public:
 
     void draw();
     Pixmap capture();
-    /// Has the pictures that `paint` asks for made on spare threads, for frames to come.
+    /// Has the pictures that `paint` asks for made on spare threads, for frames to come, unless what has been made
+    /// ahead and not shown yet already takes a good share of the memory that pictures may have.
     void foresee(const std::function<void(Painter&)>& paint);
     std::uint64_t held_up_frames() const { return rasters_.held_up_frames(); }
     /// A new scene: what the last one foresaw and never showed is kept no longer than what it showed.
@@ -28,6 +29,7 @@ public:
 
 private:
     void build_list();
+    void paint_ahead(const std::function<void(Painter&)>& paint);
 
     std::function<void(Painter&)> paint_;
     std::function<void(Painter&)> paint_ahead_;

@@ -21,6 +21,9 @@ public:
     Vec2 size = layout_size;
     /// From 0 up. Lower levels throw fewer particles.
     int quality = highest_quality;
+    /// For tests: each frame drawn first waits for the pictures that spare threads are making ahead, so that how soon
+    /// they are ready is counted in frames, whatever else the machine is doing.
+    bool awaits_pictures_made_ahead = false;
 
     /// Pixels per layout unit.
     float layout_scale() const { return std::min(size.x / layout_size.x, size.y / layout_size.y); }

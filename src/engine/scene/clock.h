@@ -19,12 +19,15 @@ public:
         real_delta = seconds < longest_frame ? seconds : longest_frame;
         delta = real_delta * time_scale;
         time += delta;
+        real_time += real_delta;
     }
 
     std::uint64_t frame = 0;
     double time = 0;
     double delta = 0;
     double real_delta = 0;
+    /// Seconds since the engine started, as `real_delta` counts them.
+    double real_time = 0;
     float time_scale = 1;
     int target_frame_rate = highest_frame_rate;
     bool is_in_physics_step = false;

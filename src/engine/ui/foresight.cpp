@@ -1,0 +1,187 @@
+#include "engine/ui/foresight.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/picture.h"
+#include "engine/scene/running.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_tree.h"
+
+namespace engine {
+namespace {
+
+/// Once a scene has been up this long, in seconds: a quick way through it costs nothing.
+constexpr double delay = 0.3;
+/// Parts of the UI painted ahead in a frame, or else one template.
+constexpr int parts_a_frame = 8;
+/// Frames between two looks for what has come since.
+constexpr int frames_between_gatherings = 30;
+/// A picture is foreseen in an image whose own picture has a shape within this ratio of its own.
+constexpr float most_shape_ratio = 1.25f;
+
+float shape(const Sprite& sprite) {
+    const Vec2 size = sprite.size();
+    return size.y > 0 ? size.x / size.y : 0;
+}
+
+bool fits(const Sprite& sprite, const Image& image) {
+    if (!image.sprite || sprite == image.sprite) return false;
+    const float ratio = shape(sprite) / shape(image.sprite);
+    return ratio <= most_shape_ratio && ratio >= 1 / most_shape_ratio;
+}
+
+template <class T, class Key>
+bool is_new(std::map<Key, Ref<T>>& seen, const Key& key, T& target) {
+    Ref<T>& held = seen[key];
+    if (held.get() == &target) return false;
+    held = target;
+    return true;
+}
+
+bool is_in_ui(const Object& object) {
+    for (const Object* at = &object; at; at = at->parent().get())
+        if (at->get<Canvas>()) return true;
+    return false;
+}
+
+/// Calls `found` with each picture that a component in the subtree holds, and each of its images that could show it.
+void each_picture_instead(Object& object, const std::function<void(Image&, const Sprite&)>& found) {
+    for (const auto& component : object.component_list()) {
+        std::vector<const Sprite*> sprites;
+        std::vector<Image*> images;
+        registry::of(*component).visit_fields(component.get(), [&](const std::type_info& type, const void* value) {
+            if (type == typeid(Sprite)) sprites.push_back(static_cast<const Sprite*>(value));
+            if (type == typeid(Ref<Image>)) images.push_back(static_cast<const Ref<Image>*>(value)->get());
+        });
+        for (Image* image : images)
+            for (const Sprite* sprite : sprites)
+                if (image && fits(*sprite, *image)) found(*image, *sprite);
+    }
+    for (const auto& child : object.child_list()) each_picture_instead(*child, found);
+}
+
+void paint_instead(Image& image, const Sprite& sprite) {
+    const Sprite shown = std::exchange(image.sprite, sprite);
+    foresee_ui(image.object(), true);
+    image.sprite = shown;
+}
+
+} // namespace
+
+REGISTER_COMPONENT(ShownLater);
+
+void ShownLater::describe(Schema<ShownLater>& schema) {
+    schema.field("templates", &ShownLater::templates);
+    schema.field("waits_for_call", &ShownLater::waits_for_call);
+    schema.operation("soon", &ShownLater::soon);
+}
+
+bool ShownLater::is_due() const {
+    if (waits_for_call && !is_called_) return false;
+    if (Clock::get().real_time < enabled_at_ + delay) return false;
+    if (is_in_ui(object()) || !Camera::main()) return true;
+    const Projection view = Camera::main()->projection();
+    const Vec3 place = object().position();
+    const Vec2 point = view.to_screen(place);
+    return view.sees(place.z) && Rect{-view.screen, view.screen * 2.0f}.contains(point);
+}
+
+void ShownLater::on_enable() {
+    enabled_at_ = Clock::get().real_time;
+    Running<ShownLater>::add(*this);
+}
+
+void ShownLater::on_disable() {
+    Running<ShownLater>::remove(*this);
+}
+
+void Foresight::begin_scene() {
+    age_ = 0;
+    frames_to_gather_ = 0;
+    for (auto& rank : jobs_) rank.clear();
+    hidden_.clear();
+    shown_.clear();
+    templates_.clear();
+}
+
+void Foresight::step(double real_seconds) {
+    age_ += real_seconds;
+    if (age_ < delay) return;
+    gather_shown_later();
+    if (frames_to_gather_-- <= 0) {
+        gather();
+        frames_to_gather_ = frames_between_gatherings;
+    }
+    // A part of the UI that is there already is only painted, and a few of them take less than a template's copy.
+    for (int done = 0; done < parts_a_frame;) {
+        const auto rank = std::find_if(jobs_.begin(), jobs_.end(), [](const auto& jobs) { return !jobs.empty(); });
+        if (rank == jobs_.end()) return;
+        const Job job = std::move(rank->front());
+        rank->pop_front();
+        run(job);
+        if (job.shown_later) return;
+        ++done;
+    }
+}
+
+void Foresight::gather_shown_later() {
+    for (ShownLater* later : Running<ShownLater>::all()) {
+        if (!later->is_due()) continue;
+        // What the world leads to is shown on the scene's canvas.
+        const Ref<Object> parent = is_in_ui(later->object()) ? Ref<Object>(later->object())
+                                   : Canvas::first()         ? Ref<Object>(Canvas::first()->object())
+                                                             : Ref<Object>();
+        for (const Template& shown : later->templates)
+            if (parent && templates_.insert(shown.path()).second)
+                jobs_[later_rank].push_back({.shown_later = shown, .parent = parent});
+    }
+}
+
+void Foresight::gather() {
+    for (Canvas* canvas : Running<Canvas>::all())
+        if (canvas->is_outermost()) gather_hidden(canvas->object());
+    for (Canvas* canvas : Running<Canvas>::all())
+        if (canvas->is_outermost()) gather_components(canvas->object());
+}
+
+void Foresight::gather_hidden(Object& object) {
+    for (const auto& child : object.child_list()) {
+        const Vec3 scale = child->local_scale();
+        if (scale.x == 0 || scale.y == 0) continue;
+        if (child->is_active()) {
+            gather_hidden(*child);
+        } else if (is_new(hidden_, static_cast<const Object*>(child.get()), *child)) {
+            jobs_[hidden_rank].push_back({.hidden = *child});
+        }
+    }
+}
+
+void Foresight::gather_components(Object& object) {
+    each_picture_instead(object, [this](Image& image, const Sprite& sprite) {
+        if (is_new(shown_, std::pair<const Image*, const Picture*>(&image, &sprite.picture()), image))
+            jobs_[image.object().is_active_in_scene() ? instead_rank : hidden_instead_rank].push_back(
+                {.image = image, .sprite = sprite});
+    });
+}
+
+void Foresight::run(const Job& job) {
+    if (const Ref<Object> hidden = job.hidden) {
+        if (!hidden->is_active()) foresee_ui(*hidden);
+    } else if (const Ref<Image> image = job.image) {
+        paint_instead(*image, job.sprite);
+    } else if (const Ref<Object> parent = job.parent) {
+        // A copy under an inactive stand-in never wakes, so it touches nothing; it shows what the pictures will be,
+        // and goes.
+        Object& stand_in = create_object("foreseen " + job.shown_later.path(), parent);
+        stand_in.set_active(false);
+        stand_in.layout.anchor_min = {0, 0};
+        stand_in.layout.anchor_max = {1, 1};
+        Object& shown = instantiate(job.shown_later, stand_in);
+        foresee_ui(shown, true);
+        each_picture_instead(shown, paint_instead);
+        destroy(stand_in);
+    }
+}
+
+} // namespace engine

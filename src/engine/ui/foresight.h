@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/content/schema.h"
+#include "engine/content/template.h"
+
+#include "engine/render/sprite.h"
+
+#include <array>
+#include <deque>
+#include <map>
+#include <set>
+
+namespace engine {
+
+class Image;
+struct Picture;
+
+/// Templates of UI that may be shown before long, such as dialogs, whose pictures are made ahead: a moment after it is
+/// enabled, or after its scene has begun; in the world, once it is within a screen of the view; and with
+/// `waits_for_call`, only once its operation `soon` has been called, as from a signal.
+class ShownLater final : public Component {
+public:
+    std::vector<Template> templates;
+    bool waits_for_call = false;
+
+    static void describe(Schema<ShownLater>& schema);
+    void soon() { is_called_ = true; }
+    /// Whether its templates are to be made ahead now.
+    bool is_due() const;
+
+private:
+    void on_enable() override;
+    void on_disable() override;
+
+    double enabled_at_ = 0;
+    bool is_called_ = false;
+};
+
+/// Has the pictures that the UI may show before long made on spare threads, a while after a scene has begun, so that
+/// nothing new appears with a hitch. It learns them from what the scene holds, and takes them in this order, while
+/// the renderer has room for them: the templates of its `ShownLater` components; each picture that a UI component
+/// holds but does not show, at the size of each image of that component that is on the screen and whose picture has
+/// about its shape (a switch that shows "on" or "off", a background that changes with the panel); the inactive parts
+/// of the UI; and the same pictures for images in those. A few a frame, so that no frame takes long.
+class Foresight {
+public:
+    void begin_scene();
+    /// Once a frame, after drawing.
+    void step(double real_seconds);
+
+private:
+    struct Job {
+        /// An inactive part of the UI, or a template to be shown under `parent`, or a picture in `image`.
+        Ref<Object> hidden{};
+        Template shown_later{};
+        Ref<Object> parent{};
+        Ref<Image> image{};
+        Sprite sprite{};
+    };
+
+    enum Rank { instead_rank, later_rank, hidden_rank, hidden_instead_rank, ranks };
+
+    void gather_shown_later();
+    void gather();
+    void gather_hidden(Object& object);
+    void gather_components(Object& object);
+    void run(const Job& job);
+
+    double age_ = 0;
+    int frames_to_gather_ = 0;
+    std::array<std::deque<Job>, ranks> jobs_;
+    // What has been asked for in this scene, so that each is foreseen once. By address, and held to tell whether the
+    // one at that address is still the same.
+    std::map<const Object*, Ref<Object>> hidden_;
+    std::map<std::pair<const Image*, const Picture*>, Ref<Image>> shown_;
+    std::set<std::string> templates_;
+};
+
+} // namespace engine

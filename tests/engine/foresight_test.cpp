@@ -1,0 +1,110 @@
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/foresight.h"
+#include "engine/ui/image.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+/// Shows one picture or another in its image, as a switch does.
+class TwoFaced final : public Component {
+public:
+    Ref<Image> image;
+    Sprite other;
+
+    static void describe(Schema<TwoFaced>& schema) {
+        schema.field("image", &TwoFaced::image);
+        schema.field("other", &TwoFaced::other);
+    }
+};
+REGISTER_COMPONENT(TwoFaced);
+
+/// Something that the scene shows only later, and how it comes to be shown.
+struct Later {
+    const char* what;
+    const char* scene;
+    std::function<void(Object& root)> show;
+    /// Whether its pictures are ready before then.
+    bool is_made;
+};
+
+void PrintTo(const Later& later, std::ostream* out) {
+    *out << later.what;
+}
+
+void show_dialog(Object&) {
+    instantiate(Template::find("dialog"), Canvas::first()->object());
+}
+
+const Later laters[] = {
+    {"a hidden panel", "{Canvas: , children: [{name: panel, active: false, size: 600, Image: {sprite: panel}}]}",
+     [](Object& root) { root.find("panel")->set_active(true); }, true},
+    {"another picture for an image on the screen",
+     "{Canvas: , TwoFaced: {image: face, other: off}, children: [{name: face, size: 300, Image: {sprite: on}}]}",
+     [](Object& root) {
+         const TwoFaced& faces = *root.get<TwoFaced>();
+         faces.image->sprite = faces.other;
+     },
+     true},
+    {"a template of the UI", "{Canvas: , ShownLater: {templates: [dialog]}}", show_dialog, true},
+    {"a template within a screen of the view",
+     "{children: [{Canvas: }, {position: [20, 0], "
+     "ShownLater: {templates: [dialog]}}]}",
+     show_dialog, true},
+    {"a template two screens off", "{children: [{Canvas: }, {position: [120, 0], ShownLater: {templates: [dialog]}}]}",
+     show_dialog, false},
+    {"a template that waits for a call",
+     "{children: [{Canvas: }, {ShownLater: {templates: [dialog], "
+     "waits_for_call: true}}]}",
+     show_dialog, false},
+    {"a template that waits for a call, called",
+     "{children: [{Canvas: }, {name: called, ShownLater: {templates: [dialog], waits_for_call: true}}]}", show_dialog,
+     true},
+};
+
+class Foreseen : public EngineTest, public testing::WithParamInterface<std::tuple<Later, double>> {
+protected:
+    Foreseen() {
+        Screen::get().size = {480, 270};
+        for (const char* name : {"panel", "dialog", "on", "off"})
+            write_content("vorn/sprite/" + std::string(name) + ".svg",
+                          R"(<svg viewBox="0 0 100 100"><rect width="100" height="100" fill="#48C"/></svg>)");
+        write_content("vorn/prefab/dialog.yaml", "{size: 400, Image: {sprite: dialog}}");
+        // A field of view of 90 degrees at a distance of 13.5 shows 27 units from the bottom of the screen to its top.
+        build("{position: [0, 0, -13.5], Camera: {field_of_view: 90}}");
+    }
+
+    /// Draws frames as a window does, each of them after the work of the spare threads.
+    void draw_for(double seconds) {
+        for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
+            frames(1);
+            Screen::get().capture();
+        }
+    }
+};
+
+std::string name_of(const testing::TestParamInfo<std::tuple<Later, double>>& info) {
+    std::string name = std::get<0>(info.param).what;
+    std::erase_if(name, [](char letter) { return !std::isalpha(static_cast<unsigned char>(letter)); });
+    return name + (std::get<1>(info.param) < 1 ? "AtOnce" : "Later");
+}
+
+INSTANTIATE_TEST_SUITE_P(WhatTheSceneHolds, Foreseen,
+                         testing::Combine(testing::ValuesIn(laters), testing::Values(0.1, 1.0)), name_of);
+
+// Made ahead once the scene has been up for a moment, and not before: shown at once, it holds up a frame.
+TEST_P(Foreseen, IsReadyWhenItIsShownLater) {
+    const auto& [later, moment] = GetParam();
+    Object& root = build(later.scene);
+    Screen::get().capture();
+    if (const Ref<Object> called = root.find("called")) called->get<ShownLater>()->soon();
+    draw_for(moment);
+    const std::uint64_t before = Screen::get().held_up_frames();
+    later.show(root);
+    Screen::get().capture();
+    EXPECT_EQ(Screen::get().held_up_frames() == before, later.is_made && moment >= 1);
+}
+
+} // namespace
+} // namespace engine
