@@ -1,6 +1,5 @@
 #include "core/resources_controller_v1.h"
 
-
 namespace game {
 namespace {
 
