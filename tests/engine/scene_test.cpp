@@ -108,7 +108,7 @@ TEST_F(SceneTest, WhatIsDestroyedLeavesHandlesAndLookUpsAtOnce) {
     EXPECT_THAT(take_events(), ElementsAre("child disable", "child destroy"));
     EXPECT_FALSE(child);
     EXPECT_FALSE(find_with_tag("Car"));
-    EXPECT_THROW(child->is_enabled(), Error);
+    EXPECT_THAT([&] { child->is_enabled(); }, testing::ThrowsMessage<Error>("an empty handle to Witness was used"));
 
     frames(1);
     for (int reuse = 0; reuse < 4; ++reuse) witness("newcomer");
