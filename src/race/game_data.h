@@ -6,7 +6,6 @@ namespace game {
 
 /// What each level of an upgrade is worth.
 struct game_data {
-    static constexpr int vehicle_count = 7;
     static constexpr int level = 10;
     using Curve = std::array<float, level>;
 

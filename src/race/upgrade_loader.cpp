@@ -4,6 +4,7 @@
 #include "core/stored_keys.h"
 #include "race/car_controller.h"
 #include "race/game_manager.h"
+#include "race/start_point.h"
 
 namespace game {
 namespace {
@@ -23,7 +24,7 @@ void UpgradeLoader::describe(Schema<UpgradeLoader>& schema) {
 
 int UpgradeLoader::carID() {
     const int car = settings::get_int(stored_keys::selected_car);
-    return car >= 0 && car < game_data::vehicle_count ? car : 0;
+    return car >= 0 && car < StartPoint::vehicle_count() ? car : 0;
 }
 
 int UpgradeLoader::current_suspension_level() {

@@ -142,7 +142,7 @@ TEST_F(ContentTest, FaultyContentNamesItsFileAndLineAndLeavesNothingBehind) {
     EXPECT_EQ(World::get().object_count(), 0);
 }
 
-TEST_F(ContentTest, EverySceneAndPictureOfTheGameLoads) {
+TEST_F(ContentTest, EverySceneTemplateAndPictureOfTheGameLoads) {
     Library& library = Library::get();
     for (const std::string& scene : library.list(Library::Kind::scene)) {
         std::vector<const Data*> trees;
@@ -150,6 +150,19 @@ TEST_F(ContentTest, EverySceneAndPictureOfTheGameLoads) {
             trees.push_back(&root);
         EXPECT_NO_THROW(for (Object* root : build_objects(trees, {})) destroy(root)) << scene;
     }
+    // Every template also with what its parameters default to, beside every scene for what it refers to. Named by
+    // their paths, the templates cannot be taken for objects of the scenes.
+    std::vector<const Data*> trees;
+    for (const std::string& scene : library.list(Library::Kind::scene))
+        for (const Data& root : library.tree(Library::Kind::scene, scene)->find("children")->list())
+            trees.push_back(&root);
+    std::vector<Data> templates;
+    for (const std::string& path : library.list(Library::Kind::object_template)) {
+        templates.push_back(*library.tree(Library::Kind::object_template, path));
+        templates.back().find("name")->scalar = path;
+    }
+    for (const Data& tree : templates) trees.push_back(&tree);
+    EXPECT_NO_THROW(for (Object* root : build_objects(trees, {})) destroy(root));
     const std::vector<std::string> sprites = library.list(Library::Kind::sprite);
     EXPECT_FALSE(sprites.empty());
     for (const std::string& sprite : sprites) EXPECT_NO_THROW(Sprite::find(sprite)) << sprite;

@@ -43,6 +43,24 @@ private:
 };
 REGISTER_COMPONENT(Witness);
 
+/// Asks whether an override could call the base's moments, which only take a component out of their phases.
+class BaseCaller final : public Component {
+public:
+    template <class Self = BaseCaller>
+    static constexpr bool can_call_a_base() {
+        constexpr bool fixed = requires(Self & self) {
+            self.Component::fixed_update();
+        };
+        constexpr bool frame = requires(Self & self) {
+            self.Component::update();
+        };
+        constexpr bool late = requires(Self & self) {
+            self.Component::late_update();
+        };
+        return fixed || frame || late;
+    }
+};
+
 Routine note_after(Wait wait, std::string text) {
     co_await wait;
     events.push_back(text);
@@ -84,6 +102,10 @@ TEST_F(SceneTest, AnInactiveObjectPutsItsCallbacksOffAndStartsOnce) {
     EXPECT_THAT(take_events(), ElementsAre("a awake", "a enable", "b awake", "a disable", "a enable", "a start"));
 }
 
+TEST_F(SceneTest, AnOverrideCannotCallTheBaseMomentThatWouldStopItAfterOneFrame) {
+    EXPECT_FALSE(BaseCaller::can_call_a_base());
+}
+
 TEST_F(SceneTest, StartsCascadeBeforeTheEndOfTheFrame) {
     Witness& first = witness("first");
     first.hook = [&](std::string_view moment) {
@@ -108,7 +130,7 @@ TEST_F(SceneTest, WhatIsDestroyedLeavesHandlesAndLookUpsAtOnce) {
     EXPECT_THAT(take_events(), ElementsAre("child disable", "child destroy"));
     EXPECT_FALSE(child);
     EXPECT_FALSE(find_with_tag("Car"));
-    EXPECT_THROW(child->is_enabled(), Error);
+    EXPECT_THAT([&] { child->is_enabled(); }, testing::ThrowsMessage<Error>("an empty handle to Witness was used"));
 
     frames(1);
     for (int reuse = 0; reuse < 4; ++reuse) witness("newcomer");

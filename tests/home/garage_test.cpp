@@ -4,6 +4,8 @@
 #include "home/home_fixture.h"
 #include "home/upgrade_car.h"
 #include "home/vehicle_selector.h"
+#include "race/start_point.h"
+#include "support/content_counts.h"
 
 namespace game {
 namespace {
@@ -18,11 +20,16 @@ TEST_F(Garage, ADragLandsOnTheSameCardOnEveryShapeOfScreen) {
         double seconds;
         int to_slot;
     };
+    // The last vehicle's slot: the first is 1, after a spacer.
+    const int last = vehicles_in_content();
     const Case cases[] = {
-        {4, 50, 1, 4},    {4, -50, 1, 4},   {4, 120, 1, 3},   {4, -120, 1, 5},  {4, 700, 1, 3},   {4, -700, 1, 5},
-        {4, 1000, 1, 2},  {4, -1000, 1, 6}, {4, 50, 0.1, 3},  {4, -50, 0.1, 5}, {4, 150, 0.1, 3}, {4, -150, 0.1, 5},
-        {1, -50, 0.1, 2}, {1, -120, 1, 2},  {1, 50, 0.1, 1},  {1, 1800, 1, 1},  {7, 50, 0.1, 6},  {7, -50, 0.1, 7},
-        {7, -1800, 1, 7}, {2, 1800, 1, 1},  {6, -1800, 1, 7},
+        {4, 50, 1, 4},          {4, -50, 1, 4},         {4, 120, 1, 3},
+        {4, -120, 1, 5},        {4, 700, 1, 3},         {4, -700, 1, 5},
+        {4, 1000, 1, 2},        {4, -1000, 1, 6},       {4, 50, 0.1, 3},
+        {4, -50, 0.1, 5},       {4, 150, 0.1, 3},       {4, -150, 0.1, 5},
+        {1, -50, 0.1, 2},       {1, -120, 1, 2},        {1, 50, 0.1, 1},
+        {1, 1800, 1, 1},        {2, 1800, 1, 1},        {last, 50, 0.1, last - 1},
+        {last, -50, 0.1, last}, {last, -1800, 1, last}, {last - 1, -1800, 1, last},
     };
     enter_garage();
     for (const char* size : {"1024 768", "1280 720", "2560 1080"}) {
@@ -43,6 +50,15 @@ TEST_F(Garage, ADragLandsOnTheSameCardOnEveryShapeOfScreen) {
     }
 }
 
+TEST_F(Garage, HasACardAndAPriceForEveryVehicleThatARaceCanStartWith) {
+    enter_garage();
+    const garage_selector_GUI& garage = garage_selector_GUI::of_home();
+    EXPECT_EQ(garage.vehicle_count(), StartPoint::vehicle_count());
+    EXPECT_EQ(StartPoint::vehicle_count(), vehicles_in_content());
+    // Between a spacer at either end.
+    EXPECT_EQ(garage.object().find("LevelRoot")->child_count(), vehicles_in_content() + 2);
+}
+
 TEST_F(Garage, FlicksInQuickSuccessionEachMoveOneCard) {
     enter_garage();
     const Vec2 middle = screen_size() / 2 + Vec2{0, 100};
@@ -59,7 +75,7 @@ TEST_F(Garage, StoredValuesOutOfRangeAreBroughtIntoIt) {
     EXPECT_EQ(vehicle_selector::selected_vehicle(), 0);
 
     enter_garage("set last_show_index_vehicle int 99\nset SelectedCar int 98");
-    EXPECT_EQ(vehicle_selector::selected_vehicle(), 6);
+    EXPECT_EQ(vehicle_selector::selected_vehicle(), vehicles_in_content() - 1);
 
     enter_garage("set last_show_index_vehicle int -3\nset Engine0 int 15\nset Speed0 int -2\nset SelectedLevel int 40");
     script(R"(expect setting SelectedCar 0

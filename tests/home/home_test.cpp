@@ -12,10 +12,12 @@
 #include "home/home_gui.h"
 #include "home/home_manager.h"
 #include "home/level_gui.h"
+#include "home/map_data.h"
 #include "home/settings_gui.h"
 #include "home/shop_gui.h"
 #include "home/vehicle_selector.h"
 #include "race/tutorial_gui.h"
+#include "support/content_counts.h"
 
 namespace game {
 namespace {
@@ -102,6 +104,15 @@ TEST_F(Home, BadgesLeaveTheRegistryWithTheirScene) {
     enter_garage();
     script("tap \"PLAY\"\nwait 1\nexpect scene Level0");
     EXPECT_THAT(badge_sign_manager::Instance()->list_working, testing::IsEmpty());
+}
+
+TEST_F(Home, TheMapListHasACardAndAPriceForEveryRace) {
+    enter_home();
+    const int maps = maps_in_content();
+    EXPECT_EQ(std::ssize(map_data::Instance->list_data), maps);
+    EXPECT_EQ(std::ssize(LevelUnlockMoney::user->levelMoneyList), maps);
+    // After one spacer.
+    EXPECT_EQ(map_data::Instance->object().find("LevelRoot")->child_count(), maps + 1);
 }
 
 TEST_F(Home, TheMapChosenLastIsWhollyInSight) {

@@ -8,6 +8,7 @@
 #include "race/auto_bound_test.h"
 #include "race/ground_trigger_v1.h"
 #include "race/terrain/course.h"
+#include "support/content_counts.h"
 #include "support/driving_test.h"
 
 namespace game {
@@ -46,7 +47,7 @@ protected:
 };
 
 class EveryVehicle : public CarTest, public testing::WithParamInterface<int> {};
-INSTANTIATE_TEST_SUITE_P(Garage, EveryVehicle, testing::Range(0, game_data::vehicle_count));
+INSTANTIATE_TEST_SUITE_P(Garage, EveryVehicle, testing::Range(0, vehicles_in_content()));
 
 TEST_P(EveryVehicle, RestsStillAndLevelWithItsTyresOnTheRoad) {
     start_race(GetParam());
@@ -136,7 +137,7 @@ TEST_F(CarTest, StoredLevelsSetTheCarUpAndStayWithinTheCurves) {
 }
 
 TEST_F(CarTest, AStoredVehicleThatDoesNotExistIsTheFirst) {
-    for (const int stored : {-1, game_data::vehicle_count}) {
+    for (const int stored : {-1, vehicles_in_content()}) {
         start_race(stored, top_level);
         EXPECT_EQ(vehicle().name, "jeep(Clone)");
         EXPECT_EQ(car().motorPower, 1200);

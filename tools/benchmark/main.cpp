@@ -16,7 +16,6 @@
 namespace game {
 namespace {
 
-constexpr int map_count = 7;
 constexpr int top_upgrade = 9;
 
 double wall_seconds() {
@@ -127,25 +126,28 @@ void measure_race(Playtest& playtest, int map) {
                race.times.size(), held_up, processor, pause.worst());
 }
 
-void measure_drawing(const GameOptions& options) {
+/// Returns how many maps there are.
+int measure_drawing(const GameOptions& options) {
     PlaytestOptions windowed;
     windowed.game = options;
     windowed.windowed = true;
     Playtest playtest(windowed);
     measure_home(playtest);
-    for (int map = 0; map < map_count; ++map) measure_race(playtest, map);
+    int maps = 0;
+    for (; scene_exists(stored_keys::indexed(stored_keys::level_prefix, maps)); ++maps) measure_race(playtest, maps);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     fmt::print("peak resident memory over all of that: {} MiB\n", usage.ru_maxrss / 1024);
+    return maps;
 }
 
-void measure_logic(const GameOptions& options) {
+void measure_logic(const GameOptions& options, int map) {
     PlaytestOptions headless;
     headless.game = options;
-    headless.game.scene = stored_keys::indexed(stored_keys::level_prefix, map_count - 1);
+    headless.game.scene = stored_keys::indexed(stored_keys::level_prefix, map);
     Playtest playtest(headless);
-    choose_race(map_count - 1);
+    choose_race(map);
     const Frames race = play(playtest, "wait 0\ndrive careful 600");
     const std::size_t fifth = race.times.size() / 5;
     fmt::print("logic and physics a frame on the last map: {:.3f} ms over its first fifth, {:.3f} ms over its last\n",
@@ -159,7 +161,7 @@ int main(int argc, char** argv) {
     const char* description = "Measures the game's speed and memory. It needs a display and xdotool.";
     return game::run_program("benchmark", description, argc, argv, {}, [](const game::GameOptions& options) {
         game::measure_launches(options);
-        game::measure_drawing(options);
-        game::measure_logic(options);
+        const int maps = game::measure_drawing(options);
+        game::measure_logic(options, maps - 1);
     });
 }

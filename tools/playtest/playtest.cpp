@@ -49,7 +49,8 @@ Playtest::Playtest(const PlaytestOptions& options)
 
 void Playtest::launch() {
     game_.emplace(game_options_, host_);
-    App::get().link_opener = [this](const std::string& address) { opened_links_.push_back(address); };
+    // No web address that the game opens reaches a browser.
+    App::get().link_opener = [](const std::string&) {};
 }
 
 void Playtest::start() {

@@ -68,8 +68,6 @@ public:
     /// Some visible text, or one of its lines, is exactly this.
     bool shows(std::string_view text);
     void shot(const std::string& file);
-    /// The web addresses that the game has opened; none reaches a browser.
-    const std::vector<std::string>& opened_links() const { return opened_links_; }
 
     /// From now on, prints these settings after each frame that changes one of them.
     void trace(std::vector<std::string> keys);
@@ -100,7 +98,6 @@ private:
     bool is_started_ = false;
     long next_finger_ = 0;
     std::map<std::string, engine::InputEvent> held_;
-    std::vector<std::string> opened_links_;
     std::vector<std::string> traced_;
     std::string last_trace_;
 };

@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <map>
 #include <typeindex>
 #include <unordered_map>
@@ -44,13 +41,6 @@ void TypeInfo::add_field(Field field) {
 
 void TypeInfo::add_operation(Operation operation) {
     operations.push_back(std::move(operation));
-}
-
-std::string plain_type_name(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> readable(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-    const std::string name = readable ? readable.get() : type.name();
-    return name.substr(name.rfind(':') + 1);
 }
 
 int read_choice(const Data& data, const std::vector<std::string_view>& choices) {

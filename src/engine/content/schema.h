@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/type_name.h"
 #include "engine/content/codec.h"
 
 #include <initializer_list>
@@ -46,7 +47,6 @@ struct TypeInfo {
     void add_operation(Operation operation);
 };
 
-std::string plain_type_name(const std::type_info& type);
 int read_choice(const Data& data, const std::vector<std::string_view>& choices);
 
 /// Where a component or record declares what content may set and call. Cloning copies the declared fields, no others.

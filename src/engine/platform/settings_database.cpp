@@ -115,7 +115,7 @@ private:
 /// Copies the file and its side files into the folder, and lets SQLite play back the rollback journal there as it
 /// would on opening the file itself. Returns the copy.
 fs::path recovered_copy(const fs::path& file, const fs::path& folder) {
-    const fs::path copy = folder / "settings.db";
+    fs::path copy = folder / "settings.db";
     // The shared memory index is rebuilt from the log.
     for (const char* suffix : {"", "-journal", "-wal"}) {
         if (size_or_zero(file.string() + suffix) == 0) continue;

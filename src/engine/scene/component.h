@@ -53,9 +53,6 @@ public:
     virtual void on_enable() {}
     /// Once, before the first update or physics step.
     virtual void start() {}
-    virtual void fixed_update() { skips_ |= bit(Phase::fixed_update); }
-    virtual void update() { skips_ |= bit(Phase::update); }
-    virtual void late_update() { skips_ |= bit(Phase::late_update); }
     /// Also comes before `on_destroy`.
     virtual void on_disable() {}
     /// Only if `awake` has run.
@@ -75,6 +72,12 @@ private:
     friend class Object;
     friend class World;
     friend class Scheduler;
+
+    /// Each physics step, each frame, and each frame after its routines. These bodies only mark the phase as not
+    /// overridden, which takes the component out of it for good; being private, an override cannot call them.
+    virtual void fixed_update() { skips_ |= bit(Phase::fixed_update); }
+    virtual void update() { skips_ |= bit(Phase::update); }
+    virtual void late_update() { skips_ |= bit(Phase::late_update); }
 
     enum class Phase { fixed_update, update, late_update };
     static constexpr unsigned bit(Phase phase) { return 1U << static_cast<unsigned>(phase); }

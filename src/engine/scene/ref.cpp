@@ -1,6 +1,7 @@
 #include "engine/scene/ref.h"
 
 #include "engine/base/error.h"
+#include "engine/base/type_name.h"
 
 namespace engine {
 
@@ -31,8 +32,8 @@ void Entity::expire() {
     if (++slot.generation != 0) free_slots_.push_back(id_.slot);
 }
 
-void Entity::raise_empty_handle() {
-    throw Error("an empty handle was used");
+void Entity::raise_empty_handle(const std::type_info& type) {
+    throw Error("an empty handle to " + plain_type_name(type) + " was used");
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -39,7 +40,8 @@ private:
     static Entity* find(Id id) {
         return id.generation != 0 && slots_[id.slot].generation == id.generation ? slots_[id.slot].entity : nullptr;
     }
-    [[noreturn]] static void raise_empty_handle();
+    /// Its message names `type`, since a game holds handles of many types.
+    [[noreturn]] static void raise_empty_handle(const std::type_info& type);
 
     static std::vector<Slot> slots_;
     static std::vector<std::uint32_t> free_slots_;
@@ -64,7 +66,7 @@ public:
     T* get() const { return static_cast<T*>(Entity::find(id_)); }
     T& operator*() const {
         T* target = get();
-        if (!target) Entity::raise_empty_handle();
+        if (!target) Entity::raise_empty_handle(typeid(T));
         return *target;
     }
     T* operator->() const { return &**this; }

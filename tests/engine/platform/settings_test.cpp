@@ -22,12 +22,14 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 using testing::ThrowsMessage;
 using testing::UnorderedElementsAre;
-using Notices = testing::Matcher<std::vector<std::string>>;
 
 std::string bytes_of(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
@@ -310,7 +312,7 @@ TEST_F(SettingsTest, ATableOfAnotherShapeIsKeptAndThePlayerTold) {
         run_sql(sql);
         const std::string stored = bytes_of(file_);
         EXPECT_EQ(stored_coins(), is_ours ? 5 : -1);
-        EXPECT_THAT(log::take_notices(), is_ours ? Notices(IsEmpty()) : Notices(ElementsAre(HasSubstr("damaged"))));
+        EXPECT_THAT(log::take_notices(), AllOf(SizeIs(is_ours ? 0 : 1), Each(HasSubstr("damaged"))));
         store_coins(6);
         EXPECT_EQ(stored_coins(), 6);
         EXPECT_THAT(log::take_notices(), IsEmpty());
@@ -341,7 +343,7 @@ TEST_F(SettingsTest, AFileLeftMidTransactionIsRolledBackOrElseKeptAsItWas) {
             EXPECT_EQ(old_rows(), is_damaged ? 0 : 100);
             settings::set_int("cars", 1);
         }
-        EXPECT_THAT(log::take_notices(), is_damaged ? Notices(ElementsAre(HasSubstr("damaged"))) : Notices(IsEmpty()));
+        EXPECT_THAT(log::take_notices(), AllOf(SizeIs(is_damaged ? 1 : 0), Each(HasSubstr("damaged"))));
         {
             const SettingsFile file(folder_);
             EXPECT_EQ(settings::get_int("coins", -1), is_damaged ? -1 : 5);

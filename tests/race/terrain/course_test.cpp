@@ -3,6 +3,7 @@
 #include "race/terrain/rope_bridge.h"
 #include "race/terrain/stream.h"
 #include "race/terrain/terrain_editor_2d.h"
+#include "support/content_counts.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
 
@@ -138,7 +139,7 @@ TEST_P(CourseTest, TheCapFollowsTheRoadInFewerPiecesThanItHasColumns) {
     EXPECT_LE(longest, 64U);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMap, CourseTest, testing::Range(0, 7));
+INSTANTIATE_TEST_SUITE_P(EveryMap, CourseTest, testing::Range(0, maps_in_content()));
 
 class CoursePartsTest : public engine::EngineTest {};
 
