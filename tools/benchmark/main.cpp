@@ -84,13 +84,21 @@ std::vector<std::string> game_command(const GameOptions& options, const std::fil
     return command;
 }
 
+constexpr const char* needs = "it needs a display of at least 1920x1080 and xdotool: `tools/setup --benchmark` "
+                              "installs them, and `xvfb-run -s \"-screen 0 1920x1080x24\" build/benchmark` gives it "
+                              "a display of its own";
+
 /// Runs xdotool on the game's window, found by its process, since other copies of the game may have windows on the
 /// same display.
 void on_window(const ChildProcess& game, const std::vector<std::string>& commands) {
     std::vector<std::string> arguments{
         "xdotool", "search", "--sync", "--all", "--pid", std::to_string(game.id()), "--name", "^Skarrow Dash$"};
     arguments.insert(arguments.end(), commands.begin(), commands.end());
-    ChildProcess(arguments).wait_for("\n");
+    try {
+        ChildProcess(arguments).wait_for("\n");
+    } catch (const Error& error) {
+        throw Error(fmt::format("{}; {}", error.what(), needs));
+    }
 }
 
 /// Of all its threads, in milliseconds a second, over `measuring_time`.
@@ -104,7 +112,8 @@ void measure_launches(const GameOptions& options, const std::filesystem::path& f
     for (const char* launch : {"first", "next"}) {
         const double began = wall_seconds();
         ChildProcess game(game_command(options, folder, "Home"));
-        if (!game.wait_for("showing Home")) throw Error("the game did not reach its home screen; is there a display?");
+        if (!game.wait_for("showing Home"))
+            throw Error(fmt::format("the game did not reach its home screen; {}", needs));
         fmt::print("{} launch: home screen after {:.0f} ms, {:.0f} MiB\n", launch, (wall_seconds() - began) * 1000,
                    game.peak_resident_mebibytes());
         if (launch == std::string_view("first")) continue;
@@ -204,11 +213,9 @@ void measure_logic(const GameOptions& options) {
 } // namespace game
 
 int main(int argc, char** argv) {
-    const char* description =
-        "Measures the game's speed and memory at 1280x720 and 1920x1080, or at the size given. It needs a display of "
-        "at least 1920x1080 and xdotool: `tools/setup --benchmark` installs them, and `xvfb-run -s \"-screen 0 "
-        "1920x1080x24\" build/benchmark` gives it a display of its own.";
-    return game::run_program("benchmark", description, argc, argv, {}, [](const game::GameOptions& given) {
+    const std::string description = fmt::format(
+        "Measures the game's speed and memory at 1280x720 and 1920x1080, or at the size given; {}.", game::needs);
+    return game::run_program("benchmark", description.c_str(), argc, argv, {}, [](const game::GameOptions& given) {
         game::GameOptions options = given;
         const game::GameOptions defaults;
         const bool is_size_given = options.width != defaults.width || options.height != defaults.height;
