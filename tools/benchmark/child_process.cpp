@@ -4,6 +4,7 @@
 #include "engine/platform/background_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,7 +31,20 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments) {
 ChildProcess::~ChildProcess() {
     kill(id_, SIGTERM);
     waitpid(id_, nullptr, 0);
+    // Programs that it started may still hold the pipe open.
+    is_ending_ = true;
+    if (ignoring_.joinable()) ignoring_.join();
     std::fclose(errors_);
+}
+
+void ChildProcess::ignore_errors() {
+    if (ignoring_.joinable()) return;
+    ignoring_ = std::jthread([this] {
+        pollfd errors{fileno(errors_), POLLIN, 0};
+        std::array<char, 4096> block{};
+        while (!is_ending_)
+            if (poll(&errors, 1, 100) > 0 && read(errors.fd, block.data(), block.size()) <= 0) return;
+    });
 }
 
 bool ChildProcess::wait_for(std::string_view text) {

@@ -69,28 +69,77 @@ double change_scene(Playtest& playtest, const std::string& scene) {
     return (wall_seconds() - began) * 1000;
 }
 
-void measure_launches(const GameOptions& options) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / fmt::format("skarrow-benchmark-{}", wall_seconds());
+// The home screen's memory grows for a while after it shows, as pictures for the other panels are made ahead.
+constexpr auto settling_time = std::chrono::seconds(20);
+constexpr auto measuring_time = std::chrono::seconds(5);
+
+/// With the debug log, which says when a scene shows, and which changes nothing else at home.
+std::vector<std::string> game_command(const GameOptions& options, const std::filesystem::path& folder,
+                                      const std::string& scene, bool is_developer = true) {
+    std::vector<std::string> command{
+        program_folder() + "/" + Game::program_name,         "--data-dir", folder, "--size",
+        fmt::format("{}x{}", options.width, options.height), "--scene",    scene};
+    if (is_developer) command.emplace_back("--developer");
+    return command;
+}
+
+constexpr const char* needs = "it needs a display of at least 1920x1080 and xdotool: `tools/setup --benchmark` "
+                              "installs them, and `xvfb-run -s \"-screen 0 1920x1080x24\" build/benchmark` gives it "
+                              "a display of its own";
+
+/// Runs xdotool on the game's window, found by its process, since other copies of the game may have windows on the
+/// same display.
+void on_window(const ChildProcess& game, const std::vector<std::string>& commands) {
+    std::vector<std::string> arguments{
+        "xdotool", "search", "--sync", "--all", "--pid", std::to_string(game.id()), "--name", "^Skarrow Dash$"};
+    arguments.insert(arguments.end(), commands.begin(), commands.end());
+    try {
+        ChildProcess(arguments).wait_for("\n");
+    } catch (const Error& error) {
+        throw Error(fmt::format("{}; {}", error.what(), needs));
+    }
+}
+
+/// Of all its threads, in milliseconds a second, over `measuring_time`.
+double processor_load(const ChildProcess& game) {
+    const double before = game.processor_seconds();
+    std::this_thread::sleep_for(measuring_time);
+    return (game.processor_seconds() - before) * 1000 / std::chrono::duration<double>(measuring_time).count();
+}
+
+void measure_launches(const GameOptions& options, const std::filesystem::path& folder) {
     for (const char* launch : {"first", "next"}) {
         const double began = wall_seconds();
-        ChildProcess game({program_folder() + "/" + Game::program_name, "--developer", "--data-dir", folder, "--size",
-                           fmt::format("{}x{}", options.width, options.height)});
-        if (!game.wait_for("showing Home")) throw Error("the game did not reach its home screen; is there a display?");
+        ChildProcess game(game_command(options, folder, "Home"));
+        if (!game.wait_for("showing Home"))
+            throw Error(fmt::format("the game did not reach its home screen; {}", needs));
         fmt::print("{} launch: home screen after {:.0f} ms, {:.0f} MiB\n", launch, (wall_seconds() - began) * 1000,
                    game.peak_resident_mebibytes());
         if (launch == std::string_view("first")) continue;
 
-        // By its process, since other copies of the game may have windows on the same display.
-        ChildProcess({"xdotool", "search", "--sync", "--all", "--pid", std::to_string(game.id()), "--name",
-                      "^Skarrow Dash$", "windowunmap", "--sync"})
-            .wait_for("\n");
+        game.ignore_errors();
+        std::this_thread::sleep_for(settling_time);
+        fmt::print("home screen settled: at most {:.0f} MiB after {} s\n", game.peak_resident_mebibytes(),
+                   settling_time.count());
+        on_window(game, {"windowunmap", "--sync"});
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        const double before = game.processor_seconds();
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        fmt::print("hidden window: {:.2f} ms of processor time a second\n", (game.processor_seconds() - before) * 500);
+        fmt::print("hidden window: {:.2f} ms of processor time a second\n", processor_load(game));
     }
-    std::filesystem::remove_all(folder);
+}
+
+/// The game itself as a player has it, without the development views of a race, and with the gas held down by the
+/// display's own keyboard.
+void measure_real_race(const GameOptions& options, const std::filesystem::path& folder) {
+    ChildProcess game(game_command(options, folder, stored_keys::indexed(stored_keys::level_prefix, 0), false));
+    game.ignore_errors();
+    on_window(game, {});
+    // Long enough for the race to have started on a busy machine, and short enough to leave it running.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    on_window(game, {"windowfocus", "--sync", "keydown", "Right"});
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const double load = processor_load(game);
+    on_window(game, {"keyup", "Right"});
+    fmt::print("the game itself on map 0, gas held: {:.1f} ms of processor time a frame at 60 a second\n", load / 60);
 }
 
 std::uint64_t held_up_frames() {
@@ -142,6 +191,14 @@ int measure_drawing(const GameOptions& options) {
     return maps;
 }
 
+void measure_game(const GameOptions& options) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("skarrow-benchmark-{}", wall_seconds());
+    measure_launches(options, folder);
+    measure_real_race(options, folder);
+    std::filesystem::remove_all(folder);
+}
+
 void measure_logic(const GameOptions& options, int map) {
     PlaytestOptions headless;
     headless.game = options;
@@ -158,10 +215,22 @@ void measure_logic(const GameOptions& options, int map) {
 } // namespace game
 
 int main(int argc, char** argv) {
-    const char* description = "Measures the game's speed and memory. It needs a display and xdotool.";
-    return game::run_program("benchmark", description, argc, argv, {}, [](const game::GameOptions& options) {
-        game::measure_launches(options);
-        const int maps = game::measure_drawing(options);
-        game::measure_logic(options, maps - 1);
+    const std::string description = fmt::format(
+        "Measures the game's speed and memory at 1280x720 and 1920x1080, or at the size given; {}.", game::needs);
+    return game::run_program("benchmark", description.c_str(), argc, argv, {}, [](const game::GameOptions& given) {
+        game::GameOptions options = given;
+        const game::GameOptions defaults;
+        const bool is_size_given = options.width != defaults.width || options.height != defaults.height;
+        std::vector<std::pair<int, int>> sizes{{1280, 720}, {1920, 1080}};
+        if (is_size_given) sizes = {{options.width, options.height}};
+        int maps = 0;
+        for (const auto& [width, height] : sizes) {
+            options.width = width;
+            options.height = height;
+            fmt::print("at {}x{}:\n", width, height);
+            game::measure_game(options);
+            maps = game::measure_drawing(options);
+        }
+        game::measure_logic(given, maps - 1);
     });
 }

@@ -14,6 +14,12 @@ namespace {
 
 enum Attribute : GLuint { position_attribute, uv_attribute, color_attribute };
 
+// Where each texel lands on one pixel, a software driver copies whole runs of texels, but only when its step from one
+// pixel to the next comes out at one texel exactly. Worked out from the corners, that step falls short by one part in
+// 65536, and the driver then fetches each pixel on its own. Coordinates longer by half of that make the step whole, and
+// move no sample by more than a thirtieth of a texel even across the largest texture, so each pixel keeps its texel.
+constexpr float on_texels_stretch = 1 + 1.0f / (1 << 17);
+
 constexpr const char* vertex_source = R"(
     uniform vec2 screen;
     uniform vec2 uv_scale;
@@ -244,8 +250,9 @@ void Gpu::draw(const DrawList& list, Vec2 screen) {
         glUseProgram(program.id);
         if (const Texture* texture = state.texture) {
             glBindTexture(GL_TEXTURE_2D, texture->id_);
-            glUniform2f(program.uv_scale, texture->size_.x / static_cast<float>(texture->stored_width_),
-                        texture->size_.y / static_cast<float>(texture->stored_height_));
+            const float stretch = state.is_on_texels ? on_texels_stretch : 1;
+            glUniform2f(program.uv_scale, stretch * texture->size_.x / static_cast<float>(texture->stored_width_),
+                        stretch * texture->size_.y / static_cast<float>(texture->stored_height_));
             texture->filter(!state.is_on_texels);
         }
         set_capability(GL_BLEND, state.is_blended);

@@ -96,6 +96,33 @@ TEST(GpuTest, AFirstRectangleOfOneColourOverTheScreenIsClearedToAndTheRestOfItsB
     EXPECT_EQ(colour_at(gpu.capture(half, {side, side}), 5, 2), "000000FF");
 }
 
+TEST(GpuTest, APictureOnTexelsPutsEachTexelOnItsOwnPixelAcrossTheWidestPicture) {
+    WindowOptions options;
+    options.offscreen = true;
+    const Window window(options);
+    Gpu gpu;
+    // A colour of its own in each column, and a side that is stored one texel wider.
+    constexpr int width = 4096;
+    Pixmap columns(width, 1);
+    for (int x = 0; x < width; ++x) {
+        const std::array<std::uint8_t, 4> colour{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x >> 8),
+                                                 static_cast<std::uint8_t>(x * 7), 255};
+        std::copy_n(colour.data(), 4, columns.at(x, 0));
+    }
+    const Texture texture(columns, false);
+    constexpr auto side = static_cast<float>(width);
+    const auto corner = [](float x, float y) { return Vertex{{x * side, y}, {x, 1 - y}, Color()}; };
+    DrawList list;
+    list.add({Shape::Kind::upright_quad,
+              {&texture, false, false, true, Rect{{}, {side, 1}}},
+              {corner(0, 1), corner(1, 1), corner(1, 0), corner(0, 0)}});
+    list.finish();
+    const Pixmap shot = gpu.capture(list, {side, 1});
+    int misplaced = 0;
+    for (int x = 0; x < width; ++x) misplaced += !std::equal(columns.at(x, 0), columns.at(x, 0) + 3, shot.at(x, 0));
+    EXPECT_EQ(misplaced, 0);
+}
+
 TEST(GpuTest, APictureIsExtendedByRepeatingItsLastColumnAndRow) {
     const Pixmap extended = corners().extended(3, 4);
     EXPECT_EQ(extended.width, 3);
