@@ -5,6 +5,7 @@
 #include "core/ask_popup_v0_1.h"
 #include "core/constants.h"
 #include "core/device.h"
+#include "core/fb.h"
 #include "core/helper.h"
 #include "core/receive_gui_popup.h"
 #include "core/resources_controller_v1.h"
@@ -166,6 +167,10 @@ void game_controller::youtube() {
 void game_controller::show_parental_gates_popup(std::string_view /*delivery_to_str*/,
                                                 const parental_gates_callback& pgc) {
     if (pgc) pgc();
+}
+
+Ref<fb> game_controller::social_login() const {
+    return get<fb>();
 }
 
 double game_controller::coins() const {

@@ -5,6 +5,7 @@
 
 namespace game {
 
+class fb;
 class home_GUI;
 
 /// Starts the game up and then serves it for the whole run: the video sign, links, race results, air-time rewards and
@@ -64,8 +65,11 @@ public:
     void youtube();
     /// There is no gate, so `pgc` runs at once.
     void show_parental_gates_popup(std::string_view delivery_to_str, const parental_gates_callback& pgc);
+    Ref<fb> social_login() const;
 
     double coins() const;
+    /// Does nothing: coins are credited through `money_controller`.
+    void add_coins(double /*amount*/) {}
     bool is_enought_money(int price_unit) const { return coins() >= price_unit; }
 
     /// These open the result screen, whose chest pays.
