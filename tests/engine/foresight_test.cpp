@@ -91,7 +91,7 @@ std::string name_of(const testing::TestParamInfo<std::tuple<Later, double>>& inf
 }
 
 INSTANTIATE_TEST_SUITE_P(WhatTheSceneHolds, Foreseen,
-                         testing::Combine(testing::ValuesIn(laters), testing::Values(0.1, 1.0)), name_of);
+                         testing::Combine(testing::ValuesIn(laters), testing::Values(0.05, 1.0)), name_of);
 
 // Made ahead once the scene has been up for a moment, and not before: shown at once, it holds up a frame.
 TEST_P(Foreseen, IsReadyWhenItIsShownLater) {

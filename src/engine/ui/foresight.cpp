@@ -12,9 +12,9 @@ namespace engine {
 namespace {
 
 /// Once a scene has been up this long, in seconds: a quick way through it costs nothing.
-constexpr double delay = 0.3;
+constexpr double delay = 0.1;
 /// Parts of the UI painted ahead in a frame, or else one template.
-constexpr int parts_a_frame = 8;
+constexpr int parts_a_frame = 64;
 /// Frames between two looks for what has come since.
 constexpr int frames_between_gatherings = 30;
 /// A picture is foreseen in an image whose own picture has a shape within this ratio of its own.
