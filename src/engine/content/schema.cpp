@@ -62,9 +62,13 @@ const TypeInfo* registry::find(std::string_view name) {
     return found == component_types().end() ? nullptr : &found->second;
 }
 
-const TypeInfo& registry::of(const Component& component) {
+const TypeInfo* registry::find_of(const Component& component) {
     const auto found = types_by_class().find(typeid(component));
-    if (found != types_by_class().end()) return *found->second;
+    return found == types_by_class().end() ? nullptr : found->second;
+}
+
+const TypeInfo& registry::of(const Component& component) {
+    if (const TypeInfo* found = find_of(component)) return *found;
     throw Error(plain_type_name(typeid(component)) + " is not a registered component");
 }
 

@@ -171,6 +171,8 @@ bool add(TypeInfo info);
 const TypeInfo* find(std::string_view name);
 /// Raises an `Error` when the component's type was not registered.
 const TypeInfo& of(const Component& component);
+/// Null when the component's type was not registered.
+const TypeInfo* find_of(const Component& component);
 
 template <class T>
 bool add() {

@@ -48,9 +48,11 @@ bool is_in_ui(const Object& object) {
 /// Calls `found` with each picture that a component in the subtree holds, and each of its images that could show it.
 void each_picture_instead(Object& object, const std::function<void(Image&, const Sprite&)>& found) {
     for (const auto& component : object.component_list()) {
+        const TypeInfo* info = registry::find_of(*component);
+        if (!info) continue;
         std::vector<const Sprite*> sprites;
         std::vector<Image*> images;
-        registry::of(*component).visit_fields(component.get(), [&](const std::type_info& type, const void* value) {
+        info->visit_fields(component.get(), [&](const std::type_info& type, const void* value) {
             if (type == typeid(Sprite)) sprites.push_back(static_cast<const Sprite*>(value));
             if (type == typeid(Ref<Image>)) images.push_back(static_cast<const Ref<Image>*>(value)->get());
         });
