@@ -37,6 +37,10 @@ void text_helper::describe(Schema<text_helper>& schema) {
 }
 
 void text_helper::awake() {
+    look_as_if_awake();
+}
+
+void text_helper::look_as_if_awake() {
     get<Text>()->color = is_custom ? color_text_custom : helper::color_from_hex(light);
     add_outline_and_shadow(object(),
                            is_custome_outline_shadow ? color_custom_outline_shadow : helper::color_from_hex(dark),
@@ -48,6 +52,10 @@ void image_helper::describe(Schema<image_helper>& schema) {
 }
 
 void image_helper::awake() {
+    look_as_if_awake();
+}
+
+void image_helper::look_as_if_awake() {
     add_outline_and_shadow(object(), helper::color_from_hex(dark), is_half_effect);
 }
 

@@ -18,6 +18,7 @@ public:
 
 private:
     void awake() override;
+    void look_as_if_awake() override;
 };
 
 /// The same outline and shadow for an image.
@@ -29,6 +30,7 @@ public:
 
 private:
     void awake() override;
+    void look_as_if_awake() override;
 };
 
 } // namespace game

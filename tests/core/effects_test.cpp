@@ -2,6 +2,7 @@
 #include "core/effect_fade_v1.h"
 #include "core/helper.h"
 #include "core/money_controller.h"
+#include "core/text_helper.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "support/engine_test.h"
@@ -121,18 +122,22 @@ TEST_F(EffectsTest, LabelsGetLightTextOverADarkOutlineAndShadow) {
         {"{is_custom: true, color_text_custom: '#FF0000'}", red, dark, {1, 1}, {1, -4}},
         {"{is_custome_outline_shadow: true, color_custom_outline_shadow: '#FF0000'}", light, red, {1, 1}, {1, -4}},
     };
-    for (const auto& [settings, text, effects, outline, shadow] : cases) {
-        SCOPED_TRACE(settings);
-        const Object& label = build(fmt::format("Text: {{text: Go}}\ntext_helper: {}", settings));
-        EXPECT_EQ(label.get<Text>()->color, text);
-        const auto drawn = label.get_all<Shadow>();
-        ASSERT_EQ(drawn.size(), 2U);
-        EXPECT_TRUE(dynamic_cast<const Outline*>(drawn[0].get()));
-        EXPECT_EQ(drawn[0]->color, effects);
-        EXPECT_EQ(drawn[1]->color, effects);
-        EXPECT_EQ(drawn[0]->distance, outline);
-        EXPECT_EQ(drawn[1]->distance, shadow);
-    }
+    // Awake, or a copy that is only painted ahead and never wakes.
+    for (const auto& [settings, text, effects, outline, shadow] : cases)
+        for (const bool wakes : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", settings, wakes ? "awake" : "never woken"));
+            Object& label = build(
+                fmt::format("active: {}\nText: {{text: Go}}\ntext_helper: {}", wakes ? "true" : "false", settings));
+            if (!wakes) static_cast<Component&>(*label.get<text_helper>()).look_as_if_awake();
+            EXPECT_EQ(label.get<Text>()->color, text);
+            const auto drawn = label.get_all<Shadow>();
+            ASSERT_EQ(drawn.size(), 2U);
+            EXPECT_TRUE(dynamic_cast<const Outline*>(drawn[0].get()));
+            EXPECT_EQ(drawn[0]->color, effects);
+            EXPECT_EQ(drawn[1]->color, effects);
+            EXPECT_EQ(drawn[0]->distance, outline);
+            EXPECT_EQ(drawn[1]->distance, shadow);
+        }
 }
 
 TEST_F(EffectsTest, SpriteCountsFollowTheValueOfTheReward) {

@@ -20,6 +20,19 @@ public:
 };
 REGISTER_COMPONENT(TwoFaced);
 
+/// Shows another picture once it wakes, as a label takes the game's look.
+class WakesAsOther final : public Component {
+public:
+    Sprite other;
+
+    static void describe(Schema<WakesAsOther>& schema) { schema.field("other", &WakesAsOther::other); }
+
+private:
+    void awake() override { look_as_if_awake(); }
+    void look_as_if_awake() override { get<Image>()->sprite = other; }
+};
+REGISTER_COMPONENT(WakesAsOther);
+
 /// Something that the scene shows only later, and how it comes to be shown.
 struct Later {
     const char* what;
@@ -37,6 +50,10 @@ void show_dialog(Object&) {
     instantiate(Template::find("dialog"), Canvas::first()->object());
 }
 
+void show_restyled(Object&) {
+    instantiate(Template::find("restyled"), Canvas::first()->object());
+}
+
 const Later laters[] = {
     {"a hidden panel", "{Canvas: , children: [{name: panel, active: false, size: 600, Image: {sprite: panel}}]}",
      [](Object& root) { root.find("panel")->set_active(true); }, true},
@@ -48,6 +65,8 @@ const Later laters[] = {
      },
      true},
     {"a template of the UI", "{Canvas: , ShownLater: {templates: [dialog]}}", show_dialog, true},
+    {"a template that takes its look as it wakes", "{Canvas: , ShownLater: {templates: [restyled]}}", show_restyled,
+     true},
     {"a template within a screen of the view",
      "{children: [{Canvas: }, {position: [20, 0], "
      "ShownLater: {templates: [dialog]}}]}",
@@ -71,6 +90,7 @@ protected:
             write_content("vorn/sprite/" + std::string(name) + ".svg",
                           R"(<svg viewBox="0 0 100 100"><rect width="100" height="100" fill="#48C"/></svg>)");
         write_content("vorn/prefab/dialog.yaml", "{size: 400, Image: {sprite: dialog}}");
+        write_content("vorn/prefab/restyled.yaml", "{size: 400, Image: {sprite: dialog}, WakesAsOther: {other: off}}");
         // A field of view of 90 degrees at a distance of 13.5 shows 27 units from the bottom of the screen to its top.
         build("{position: [0, 0, -13.5], Camera: {field_of_view: 90}}");
     }

@@ -555,6 +555,38 @@ TEST_F(RenderTest, TextIsDrawnUntintedFromGlyphsInItsColourUnlessItFadesOrHasToo
     EXPECT_FALSE(is_tinted(light));
 }
 
+TEST_F(RenderTest, APainterThatForeseesMakesGlyphsWithoutPicturesAndOnlyWhileTheAtlasHasRoomAhead) {
+    Screen::get().capture();
+    RasterCache rasters;
+    GlyphAtlas glyphs;
+    std::vector<Shape> shapes;
+    constexpr std::size_t budget = 64 << 20;
+    rasters.end_frame(budget);
+    const Sprite halves = Sprite::find("halves");
+    const Rect area = Rect::around({100, 100}, {200, 80});
+    const auto paint = [&](bool only_foresees, bool foresees_pictures, std::string_view text, float size) {
+        Painter painter(shapes, rasters, glyphs, Screen::get().size, only_foresees, foresees_pictures);
+        painter.raster(halves, {100, 100});
+        painter.text(lay_out_text(text, size, {}, false), {}, area, {0.5f, 1, 0, {}});
+    };
+    // With no room for pictures ahead, the glyphs of a text are made all the same.
+    paint(true, false, "Hi", 48);
+    EXPECT_EQ(glyphs.made(), 2U);
+    EXPECT_TRUE(rasters.has_room_ahead(budget - 100 * 100 * 4));
+    paint(true, true, "Hi", 48);
+    EXPECT_FALSE(rasters.has_room_ahead(budget - 100 * 100 * 4));
+
+    // Glyphs as large as they come fill a page in a dozen letters. Past the pages that the atlas keeps, it would start
+    // afresh, so a painter that foresees stops short of them, and one that paints does not.
+    paint(false, true, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 380);
+    ASSERT_FALSE(glyphs.has_room_ahead());
+    const std::uint64_t made = glyphs.made();
+    paint(true, true, "xyz", 48);
+    EXPECT_EQ(glyphs.made(), made);
+    paint(false, true, "xyz", 48);
+    EXPECT_EQ(glyphs.made(), made + 3);
+}
+
 TEST_F(RenderTest, AMissingGlyphIsNoticed) {
     EXPECT_TRUE(can_draw_text("Latin Кириллица 한국어 tiếng việt"));
     EXPECT_FALSE(can_draw_text("\U00013000"));

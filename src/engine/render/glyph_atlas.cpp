@@ -50,7 +50,10 @@ Color GlyphAtlas::color_for(Color color) {
 
 const GlyphAtlas::Glyph& GlyphAtlas::find(char32_t character, int pixel_size, float stroke, Color color) {
     const auto [entry, is_new] = glyphs_.try_emplace({character, pixel_size, stroke, to_bytes(color)});
-    if (is_new) entry->second = pack(character, pixel_size, stroke, color);
+    if (is_new) {
+        entry->second = pack(character, pixel_size, stroke, color);
+        ++made_;
+    }
     return entry->second;
 }
 
@@ -84,6 +87,11 @@ GlyphAtlas::Glyph GlyphAtlas::pack(char32_t character, int pixel_size, float str
 
 void GlyphAtlas::trim() {
     if (pages_.size() > most_pages) *this = {};
+}
+
+bool GlyphAtlas::has_room_ahead() const {
+    // The last page may be filled, but not another begun.
+    return pages_.size() < most_pages;
 }
 
 } // namespace engine

@@ -28,6 +28,10 @@ public:
     const Glyph& find(char32_t character, int pixel_size, float stroke, Color color);
     /// Starts afresh once too many sizes have piled up. Call it between frames.
     void trim();
+    /// Whether glyphs made for later can still not lead `trim` to start afresh.
+    bool has_room_ahead() const;
+    /// How many glyphs have been made so far.
+    std::uint64_t made() const { return made_; }
 
 private:
     /// Red, green and blue in bytes.
@@ -43,6 +47,7 @@ private:
     int pen_x_ = 0;
     int row_top_ = 0;
     int row_bottom_ = 0;
+    std::uint64_t made_ = 0;
 };
 
 } // namespace engine

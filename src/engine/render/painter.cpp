@@ -102,14 +102,16 @@ void for_each_repeat(float from, float to, const Piece& piece) {
 
 } // namespace
 
-Painter::Painter(std::vector<Shape>& shapes, RasterCache& rasters, GlyphAtlas& glyphs, Vec2 screen, bool only_foresees)
-    : shapes_(shapes), rasters_(rasters), glyphs_(glyphs), clip_{{}, screen}, only_foresees_(only_foresees) {
+Painter::Painter(std::vector<Shape>& shapes, RasterCache& rasters, GlyphAtlas& glyphs, Vec2 screen, bool only_foresees,
+                 bool foresees_pictures)
+    : shapes_(shapes), rasters_(rasters), glyphs_(glyphs), clip_{{}, screen}, only_foresees_(only_foresees),
+      foresees_pictures_(foresees_pictures) {
     shapes_.clear();
 }
 
 const Raster* Painter::raster(const Sprite& sprite, Vec2 pixels, bool repeats, int turns) {
     if (!only_foresees_) return rasters_.find(sprite, pixels, repeats, turns);
-    rasters_.foresee(sprite, pixels, repeats, turns);
+    if (foresees_pictures_) rasters_.foresee(sprite, pixels, repeats, turns);
     return nullptr;
 }
 
@@ -215,7 +217,8 @@ void Painter::rectangle_of_triangles(const Raster* raster, bool is_blended, cons
 }
 
 void Painter::text(const TextLayout& layout, const Affine& transform, const Rect& area, const TextStyle& style) {
-    if (style.color.a <= 0) return;
+    // Glyphs made ahead past the atlas's room would have it start afresh, and make all those on the screen again.
+    if (style.color.a <= 0 || (only_foresees_ && !glyphs_.has_room_ahead())) return;
     const float pixel_size = std::clamp(std::round(layout.font_size * style.density), 1.0f, largest_glyph_size);
     const float stroke = std::round(style.stroke * pixel_size * 2) / 2;
 

@@ -27,10 +27,10 @@ public:
 
     static constexpr Rect whole{{0, 0}, {1, 1}};
 
-    /// A painter that only foresees draws nothing, and has the pictures that it is asked for made for later and the
-    /// glyphs of its texts made now.
+    /// A painter that only foresees draws nothing, and has the pictures that it is asked for made for later, unless
+    /// `foresees_pictures` is false, and the glyphs of its texts made now while the atlas has room for them.
     Painter(std::vector<Shape>& shapes, RasterCache& rasters, GlyphAtlas& glyphs, Vec2 screen,
-            bool only_foresees = false);
+            bool only_foresees = false, bool foresees_pictures = true);
 
     bool only_foresees() const { return only_foresees_; }
     const Rect& clip() const { return clip_; }
@@ -60,6 +60,7 @@ private:
     GlyphAtlas& glyphs_;
     Rect clip_;
     bool only_foresees_;
+    bool foresees_pictures_;
 };
 
 } // namespace engine

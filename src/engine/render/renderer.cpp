@@ -33,16 +33,16 @@ void Renderer::draw() {
 }
 
 void Renderer::foresee(const std::function<void(Painter&)>& paint) {
-    // Beyond the budget, what is made ahead would only push out what was made ahead before it. Half a screen's worth
-    // is kept for what the view comes to next.
+    // Beyond the budget, pictures made ahead would only push out those made ahead before them. Half a screen's worth
+    // is kept for what the view comes to next. The glyphs of the texts are still made, which at a dialog's size take
+    // longer than a frame.
     const Vec2 screen = screen_size();
-    if (!rasters_.has_room_ahead(static_cast<std::size_t>(screen.x * screen.y * 2))) return;
-    paint_ahead(paint);
+    paint_ahead(paint, rasters_.has_room_ahead(static_cast<std::size_t>(screen.x * screen.y * 2)));
 }
 
-void Renderer::paint_ahead(const std::function<void(Painter&)>& paint) {
+void Renderer::paint_ahead(const std::function<void(Painter&)>& paint, bool foresees_pictures) {
     std::vector<Shape> unused;
-    Painter painter(unused, rasters_, glyphs_, screen_size(), true);
+    Painter painter(unused, rasters_, glyphs_, screen_size(), true, foresees_pictures);
     paint(painter);
 }
 

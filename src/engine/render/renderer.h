@@ -29,7 +29,7 @@ public:
 
 private:
     void build_list();
-    void paint_ahead(const std::function<void(Painter&)>& paint);
+    void paint_ahead(const std::function<void(Painter&)>& paint, bool foresees_pictures = true);
 
     std::function<void(Painter&)> paint_;
     std::function<void(Painter&)> paint_ahead_;

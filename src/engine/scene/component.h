@@ -57,6 +57,9 @@ public:
     virtual void on_disable() {}
     /// Only if `awake` has run.
     virtual void on_destroy() {}
+    /// On a copy that is only painted ahead and never wakes, the look that `awake` would give its object, so that
+    /// what is made ahead for it is what will be shown. For a component whose `awake` sets how its object looks.
+    virtual void look_as_if_awake() {}
 
     virtual void on_trigger_enter(Collider& /*other*/) {}
     virtual void on_trigger_exit(Collider& /*other*/) {}

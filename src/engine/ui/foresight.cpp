@@ -63,6 +63,11 @@ void each_picture_instead(Object& object, const std::function<void(Image&, const
     for (const auto& child : object.child_list()) each_picture_instead(*child, found);
 }
 
+void look_as_if_awake(Object& object) {
+    for (const auto& component : object.component_list()) component->guarded([&] { component->look_as_if_awake(); });
+    for (const auto& child : object.child_list()) look_as_if_awake(*child);
+}
+
 void paint_instead(Image& image, const Sprite& sprite) {
     const Sprite shown = std::exchange(image.sprite, sprite);
     foresee_ui(image.object(), true);
@@ -180,6 +185,7 @@ void Foresight::run(const Job& job) {
         stand_in.layout.anchor_min = {0, 0};
         stand_in.layout.anchor_max = {1, 1};
         Object& shown = instantiate(job.shown_later, stand_in);
+        look_as_if_awake(shown);
         foresee_ui(shown, true);
         each_picture_instead(shown, paint_instead);
         destroy(stand_in);
