@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <fstream>
 #include <numeric>
 #include <sstream>
 #include <thread>
@@ -146,6 +147,16 @@ std::uint64_t held_up_frames() {
     return engine::Screen::get().held_up_frames();
 }
 
+/// This process's resident memory now.
+double resident_mebibytes() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != "VmRSS:") continue;
+    double kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes / 1024;
+}
+
 void measure_home(Playtest& playtest) {
     play(playtest, "set \"tutorial show\" int 1\nset \"is_first_bonus aa\" int 1\nwait 1");
     for (const char* taps :
@@ -153,9 +164,12 @@ void measure_home(Playtest& playtest) {
         const double before = processor_seconds();
         const std::uint64_t held_up_before = held_up_frames();
         const Frames frames = play(playtest, fmt::format("{}\nwait 1", taps));
-        fmt::print("home, {}: slowest frame {:.1f} ms, {} waiting for pictures, {:.1f} ms of processor time a frame\n",
-                   taps, frames.worst(), held_up_frames() - held_up_before,
-                   (processor_seconds() - before) * 1000 / static_cast<double>(frames.times.size()));
+        const double processor = (processor_seconds() - before) * 1000 / static_cast<double>(frames.times.size());
+        // A minute of the game's own clock, over which what may be shown next is made ahead.
+        play(playtest, "wait 59");
+        fmt::print("home, {}: slowest frame {:.1f} ms, {} waiting for pictures, {:.1f} ms of processor time a frame; "
+                   "{:.0f} MiB resident after a minute\n",
+                   taps, frames.worst(), held_up_frames() - held_up_before, processor, resident_mebibytes());
     }
 }
 
@@ -168,11 +182,12 @@ void measure_race(Playtest& playtest, int map) {
     const double processor = (processor_seconds() - before) * 1000 / static_cast<double>(race.times.size());
     const std::uint64_t held_up = held_up_frames() - held_up_before;
     const Frames pause = play(playtest, "key escape\nwait 0.5\nkey escape\nwait 0.1");
+    const double resident = resident_mebibytes();
     fmt::print("map {}: scene change {:.0f} ms, and {:.0f} back; a frame takes {:.1f} ms ({:.1f} at most, {} of {} "
                "over 16.7, {} waiting for pictures) and {:.1f} ms of processor time; the pause dialog's slowest frame "
-               "{:.1f} ms\n",
+               "{:.1f} ms; {:.0f} MiB resident at the end of the race\n",
                map, loading, change_scene(playtest, "Home"), race.mean(), race.worst(), race.count_over(1000.0 / 60),
-               race.times.size(), held_up, processor, pause.worst());
+               race.times.size(), held_up, processor, pause.worst(), resident);
 }
 
 /// Returns how many maps there are.
