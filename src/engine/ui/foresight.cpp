@@ -64,7 +64,12 @@ void each_picture_instead(Object& object, const std::function<void(Image&, const
 }
 
 void look_as_if_awake(Object& object) {
-    for (const auto& component : object.component_list()) component->guarded([&] { component->look_as_if_awake(); });
+    // Taking a look may add components, such as a label's outline, which need none.
+    const std::size_t count = object.component_list().size();
+    for (std::size_t index = 0; index < count; ++index) {
+        Component& component = *object.component_list()[index];
+        component.guarded([&] { component.look_as_if_awake(); });
+    }
     for (const auto& child : object.child_list()) look_as_if_awake(*child);
 }
 
