@@ -39,11 +39,20 @@ std::string corners_drawn(Gpu& gpu, const Texture& texture) {
     return colours;
 }
 
-TEST(GpuTest, APictureWithSidesThatArePowersOfTwoIsClampedToItsEdgesAlsoAfterTheyAreWritten) {
-    WindowOptions options;
-    options.offscreen = true;
-    const Window window(options);
+/// Drawing off screen, with no window shown.
+class GpuTest : public testing::Test {
+protected:
+    static WindowOptions offscreen() {
+        WindowOptions options;
+        options.offscreen = true;
+        return options;
+    }
+
+    const Window window{offscreen()};
     Gpu gpu;
+};
+
+TEST_F(GpuTest, APictureWithSidesThatArePowersOfTwoIsClampedToItsEdgesAlsoAfterTheyAreWritten) {
     Texture texture(corners(), false);
     EXPECT_EQ(texture.size(), (Vec2{2, 2}));
     // Filtered past the last texel's middle, each corner pixel takes only that texel.
@@ -59,11 +68,7 @@ TEST(GpuTest, APictureWithSidesThatArePowersOfTwoIsClampedToItsEdgesAlsoAfterThe
     EXPECT_EQ(corners_drawn(gpu, texture), "FF0000 FFFFFF 000000 000000 ");
 }
 
-TEST(GpuTest, AFirstRectangleOfOneColourOverTheScreenIsClearedToAndTheRestOfItsBatchStillDrawn) {
-    WindowOptions options;
-    options.offscreen = true;
-    const Window window(options);
-    Gpu gpu;
+TEST_F(GpuTest, AFirstRectangleOfOneColourOverTheScreenIsClearedToAndTheRestOfItsBatchStillDrawn) {
     constexpr float side = 8;
     const DrawState plain{nullptr, false, false, false, Rect{{}, {side, side}}};
     const auto vertex = [](float x, float y, Color color) { return Vertex{{x * side, y * side}, {}, color}; };
@@ -96,11 +101,7 @@ TEST(GpuTest, AFirstRectangleOfOneColourOverTheScreenIsClearedToAndTheRestOfItsB
     EXPECT_EQ(colour_at(gpu.capture(half, {side, side}), 5, 2), "000000FF");
 }
 
-TEST(GpuTest, APictureOnTexelsPutsEachTexelOnItsOwnPixelAcrossTheWidestPicture) {
-    WindowOptions options;
-    options.offscreen = true;
-    const Window window(options);
-    Gpu gpu;
+TEST_F(GpuTest, APictureOnTexelsPutsEachTexelOnItsOwnPixelAcrossTheWidestPicture) {
     // A colour of its own in each column, and a side that is stored one texel wider.
     constexpr int width = 4096;
     Pixmap columns(width, 1);
@@ -123,7 +124,7 @@ TEST(GpuTest, APictureOnTexelsPutsEachTexelOnItsOwnPixelAcrossTheWidestPicture) 
     EXPECT_EQ(misplaced, 0);
 }
 
-TEST(GpuTest, APictureIsExtendedByRepeatingItsLastColumnAndRow) {
+TEST_F(GpuTest, APictureIsExtendedByRepeatingItsLastColumnAndRow) {
     const Pixmap extended = corners().extended(3, 4);
     EXPECT_EQ(extended.width, 3);
     EXPECT_EQ(extended.height, 4);
