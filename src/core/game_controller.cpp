@@ -11,6 +11,8 @@
 #include "core/resources_controller_v1.h"
 #include "core/share_gui.h"
 #include "engine/platform/app.h"
+#include "engine/platform/calendar.h"
+#include "engine/platform/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "home/badge_sign.h"
@@ -22,7 +24,19 @@
 #include "localization/string_localized.h"
 #include "race/game_manager.h"
 
+#include <cmath>
+#include <optional>
+
 namespace game {
+namespace {
+
+/// In UTC seconds, as text.
+constexpr const char* latest_time_key = "LATEST_TIME_SEEN";
+/// How far the latest time seen may run ahead of the stored one. A game killed and started again on a clock set back
+/// can win no more than this off a wait.
+constexpr double latest_time_step = 10;
+
+} // namespace
 
 REGISTER_COMPONENT(game_controller);
 
@@ -38,9 +52,24 @@ void game_controller::awake() {
 
 void game_controller::start() {
     make_persistent(object());
+    if (const std::optional<double> stored = parse_number(settings::get_string(latest_time_key)))
+        calendar::saw(stored_latest_time_ = *stored);
+    remember_latest_time();
     string_localized::LANGUAGE_INIT();
     device::begin_async();
     init_btn_video_share();
+}
+
+void game_controller::update() {
+    remember_latest_time();
+    check_video_ads_beat();
+}
+
+void game_controller::remember_latest_time() {
+    const double latest = std::floor(calendar::latest_utc_seconds());
+    if (latest - stored_latest_time_ < latest_time_step && stored_latest_time_ != 0) return;
+    settings::set_string(latest_time_key, fixed_text(latest, 0));
+    stored_latest_time_ = latest;
 }
 
 void game_controller::init_btn_video_share() {

@@ -94,12 +94,16 @@ public:
 private:
     void awake() override;
     void start() override;
-    void update() override { check_video_ads_beat(); }
+    void update() override;
 
     void run_after_race_ads();
+    /// Keeps the latest time that the game has seen across runs, so that a clock set back while the game is closed
+    /// shortens no wait.
+    void remember_latest_time();
 
     float video_check_time = 0;
     bool is_init_video_ads = false;
+    double stored_latest_time_ = 0;
 };
 
 } // namespace game

@@ -28,6 +28,8 @@ constexpr const char* total_days_key = "daily_reward_total_days";
 /// The last cell serves this day and every later one.
 constexpr int last_day = 4;
 constexpr double seconds_per_day = 24 * 60 * 60;
+/// From a midnight, a time on the next date, however long summer time makes that day.
+constexpr double into_next_day = 26 * 60 * 60;
 
 std::string date_text(const DateTime& time) {
     return fmt::format("{:02}_{:02}_{:04}", time.day, time.month, time.year);
@@ -134,7 +136,13 @@ bool daily_reward_v2::has_dialog_above() const {
 
 void daily_reward_v2::update() {
     // The overlay outlives the home scene, and the tutorial can start a race over this popup.
-    if (!home_GUI::Instance) close();
+    if (!home_GUI::Instance) return close();
+    // The countdown has run out with the popup open: the next gift is here.
+    const std::optional<DateTime> next = next_gift_time();
+    if (!is_available() && next && calendar::now() >= *next) {
+        game_controller::gift_check_server_time(home_GUI::Instance);
+        set_item_data();
+    }
 }
 
 void daily_reward_v2::init() {
@@ -214,6 +222,15 @@ std::vector<std::string> daily_reward_v2::get_list_days() {
     std::istringstream stored(settings::get_string(DAILY_REWARD_DATA));
     for (std::string day; std::getline(stored, day, '|');) days.push_back(day);
     return days;
+}
+
+std::optional<DateTime> daily_reward_v2::next_gift_time() {
+    std::optional<int> latest;
+    for (const std::string& day : get_list_days())
+        if (const std::optional<int> order = date_order(day); order && (!latest || *order > *latest)) latest = order;
+    if (!latest) return std::nullopt;
+    const DateTime claimed{*latest / 10000, *latest / 100 % 100, *latest % 100};
+    return calendar::local_time(calendar::utc_seconds_of(claimed) + into_next_day).midnight();
 }
 
 bool daily_reward_v2::is_day_2() {

@@ -3,6 +3,8 @@
 #include "core/popup_core.h"
 #include "engine/platform/calendar.h"
 
+#include <optional>
+
 namespace game {
 
 /// The daily gift's popup of four day cells, and the record of the days claimed. Missing a day resets nothing.
@@ -43,6 +45,9 @@ public:
     static std::string last_day_month_year();
     /// The last four claims at most, oldest first.
     static std::vector<std::string> get_list_days();
+    /// The local midnight that begins the day after the latest claim, when the next gift comes on this clock. None
+    /// before the first claim.
+    static std::optional<DateTime> next_gift_time();
 
     static bool is_day_2();
     static bool is_day_3();

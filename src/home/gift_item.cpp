@@ -3,6 +3,9 @@
 #include "engine/platform/calendar.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "home/daily_reward_v2.h"
+
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -52,7 +55,10 @@ void gift_item::CheckInBut() {
 
 void tomorrow_wait::update() {
     const DateTime time = calendar::now();
-    const int left = static_cast<int>(seconds_per_day - time.seconds_since(time.midnight()));
+    const std::optional<DateTime> next_gift = daily_reward_v2::next_gift_time();
+    const double wait = next_gift ? calendar::utc_seconds_of(*next_gift) - calendar::utc_seconds()
+                                  : seconds_per_day - time.seconds_since(time.midnight());
+    const int left = std::max(static_cast<int>(wait), 0);
     get<Text>()->text = fmt::format("{}h {}m {}s", left / seconds_per_hour,
                                     left % seconds_per_hour / seconds_per_minute, left % seconds_per_minute);
 }

@@ -26,7 +26,7 @@ public:
     void CheckInBut();
 };
 
-/// Keeps its object's label at the time left until midnight.
+/// Keeps its object's label at the time left until the next gift: the midnight after the latest claim.
 class tomorrow_wait final : public Component {
 private:
     void on_enable() override { update(); }

@@ -3,6 +3,8 @@
 #include "core/build_settings.h"
 #include "engine/ui/image.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -27,11 +29,9 @@ void NewTimeOut::on_enable() {
 }
 
 void NewTimeOut::update() {
-    // A clock set back before the start restarts the wait, which would otherwise end at once.
-    if (start_.elapsed() < 0) CreatTime();
     const double elapsed = start_.elapsed();
     const bool has_run_out = elapsed >= sceTime;
-    timeImage->fill_amount = has_run_out ? 0 : 1 - static_cast<float>(elapsed) / sceTime;
+    timeImage->fill_amount = has_run_out ? 0 : std::min(1 - static_cast<float>(elapsed) / sceTime, 1.0f);
 }
 
 void NewTimeOut::OnVideoBut() {

@@ -35,10 +35,11 @@ void TimeOut::on_enable() {
 
 void TimeOut::update() {
     if (timeImage->fill_amount <= 0) return;
-    // A clock set back before the start restarts the wait, which would otherwise end at once.
-    if (start_.elapsed() < 0) CreatTime();
+    // A start still to come, after a clock moved forward and put back, holds the ring full until then.
     const double elapsed = start_.elapsed();
-    const float fill = secTime <= 0 ? 0 : 1 - static_cast<float>(std::fmod(elapsed, secTime)) / secTime;
+    const float fill = secTime <= 0  ? 0
+                       : elapsed < 0 ? 1
+                                     : 1 - static_cast<float>(std::fmod(elapsed, secTime)) / secTime;
     timeImage->fill_amount = fill <= snap_fill ? 0 : fill;
     if (is_used_up()) object().set_active(false);
 }
@@ -73,7 +74,9 @@ void TimeOut::Init() {
 }
 
 bool TimeOut::is_started_today() const {
-    return CountdownStart::now().day == start_.day;
+    // On the latest clock seen, so that setting the clock back a day gives no new uses.
+    const std::optional<DateTime> start = start_.local();
+    return start && start->midnight() == calendar::local_time(calendar::latest_utc_seconds()).midnight();
 }
 
 bool TimeOut::is_used_up() const {

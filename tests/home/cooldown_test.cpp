@@ -6,6 +6,11 @@
 #include "home/time_out.h"
 #include "support/engine_test.h"
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <vector>
+
 namespace game {
 namespace {
 
@@ -20,9 +25,41 @@ protected:
     template <class Widget>
     float fill_at(const Widget& widget, DateTime time) {
         calendar::simulate(time);
+        return fill_now(widget);
+    }
+    template <class Widget>
+    float fill_now(const Widget& widget) {
         frames(1);
         return widget.timeImage->fill_amount;
     }
+    /// As a player who changes the device's clock.
+    void move_clock_to(const DateTime& time) {
+        calendar::advance(calendar::utc_seconds_of(time) - calendar::utc_seconds());
+        frames(1);
+    }
+
+    /// Puts the process in a time zone for as long as it lives.
+    class ZoneForTest {
+    public:
+        explicit ZoneForTest(const char* zone)
+            : old_(std::getenv("TZ") ? std::optional(std::getenv("TZ")) : std::nullopt) {
+            setenv("TZ", zone, 1);
+            tzset();
+        }
+        ~ZoneForTest() {
+            if (old_) {
+                setenv("TZ", old_->c_str(), 1);
+            } else {
+                unsetenv("TZ");
+            }
+            tzset();
+        }
+        ZoneForTest(const ZoneForTest&) = delete;
+        ZoneForTest& operator=(const ZoneForTest&) = delete;
+
+    private:
+        std::optional<std::string> old_;
+    };
 };
 
 TEST_F(CooldownTest, TheVideoRingCountsCalendarTimeAcrossRunsMonthsAndYears) {
@@ -48,21 +85,65 @@ TEST_F(CooldownTest, TheVideoRingCountsCalendarTimeAcrossRunsMonthsAndYears) {
     EXPECT_EQ(NewTimeOut::GetSecond(2, 1, 3, 4, 5) - TimeOut::GetSecond(1, 31, 0, 0, 0), 3 * 3600 + 4 * 60 + 5);
 }
 
-TEST_F(CooldownTest, AClockSetBackRestartsTheWaitFromThen) {
-    calendar::simulate({2026, 6, 15, 10, 0, 0});
+TEST_F(CooldownTest, AWaitCountsOnTheLatestClockSeenSoThatMovingTheClockGivesNothing) {
+    const DateTime start{2026, 6, 15, 10, 0, 0};
+    const DateTime day_later{2026, 6, 16, 10, 0, 0};
+    const struct {
+        const char* moves;
+        std::vector<DateTime> clock;
+        /// Where the clock is when the video closes, if it does; then where it goes.
+        std::optional<DateTime> video_at;
+        std::vector<DateTime> then;
+        float fill;
+    } cases[] = {
+        {"back 400 s and right again", {{2026, 6, 15, 9, 53, 20}, {2026, 6, 15, 10, 0, 30}}, {}, {}, 0.5f},
+        {"back a year and right again", {{2025, 6, 15, 10, 0, 0}, {2026, 6, 15, 10, 0, 45}}, {}, {}, 0.25f},
+        {"back 30 s only", {{2026, 6, 15, 9, 59, 30}}, {}, {}, 1},
+        {"a video on a clock set back an hour, once the wait is over",
+         {{2026, 6, 15, 10, 5, 0}},
+         DateTime{2026, 6, 15, 9, 5, 0},
+         {{2026, 6, 15, 10, 5, 30}},
+         0.5f},
+        {"a video on a clock moved forward a day, put back", {{day_later}}, day_later, {{2026, 6, 15, 10, 3, 0}}, 1},
+        {"... until the true time passes where it was", {{day_later}}, day_later, {{2026, 6, 16, 10, 0, 15}}, 0.75f},
+    };
+    for (const auto& [moves, clock, video_at, then, fill] : cases) {
+        SCOPED_TRACE(moves);
+        calendar::simulate(start);
+        auto& ring = make<NewTimeOut>("NewTimeOut: {timeImage: .}");
+        ring.CreatTime();
+        for (const DateTime& time : clock) move_clock_to(time);
+        if (video_at) {
+            move_clock_to(*video_at);
+            ring.CreatTime();
+        }
+        for (const DateTime& time : then) move_clock_to(time);
+        EXPECT_EQ(ring.timeImage->fill_amount, fill);
+        // A widget made afresh reads the same from what is stored.
+        EXPECT_EQ(fill_now(make<NewTimeOut>("NewTimeOut: {timeImage: .}")), fill);
+    }
+}
+
+TEST_F(CooldownTest, AWaitCountsInUtcSoThatTheEndOfSummerTimeNeitherEndsNorLengthensIt) {
+    // Central Europe, where 03:00 summer time on 25 October 2026 becomes 02:00.
+    const ZoneForTest zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    calendar::simulate({2026, 10, 25, 1, 59, 30});
+    calendar::advance(60 * 60);
+    ASSERT_EQ(calendar::now(), (DateTime{2026, 10, 25, 2, 59, 30}));
     auto& video_ring = make<NewTimeOut>("NewTimeOut: {timeImage: .}");
     video_ring.CreatTime();
-    EXPECT_EQ(fill_at(video_ring, {2026, 6, 15, 9, 59, 30}), 1);
-    EXPECT_EQ(fill_at(video_ring, {2026, 6, 15, 10, 0, 0}), 0.5f);
-    EXPECT_EQ(fill_at(make<NewTimeOut>("NewTimeOut: {timeImage: .}"), {2026, 6, 15, 10, 0, 15}), 0.25f);
-
-    calendar::simulate({2026, 6, 15, 10, 0, 0});
     auto& repeating_ring = make<TimeOut>("TimeOut: {timeImage: ., timeTag: a}");
     repeating_ring.CreatTime();
     repeating_ring.SetFillAmount(1);
-    EXPECT_EQ(fill_at(repeating_ring, {2026, 6, 14, 10, 0, 0}), 1);
-    EXPECT_EQ(fill_at(repeating_ring, {2026, 6, 14, 10, 2, 30}), 0.5f);
-    EXPECT_FALSE(repeating_ring.AbleBut());
+
+    calendar::advance(30);
+    frames(1);
+    ASSERT_EQ(calendar::now().hour, 2);
+    ASSERT_EQ(calendar::now().minute, 0);
+    EXPECT_EQ(video_ring.timeImage->fill_amount, 0.5f);
+    EXPECT_EQ(fill_now(repeating_ring), 0.9f);
+    calendar::advance(30);
+    EXPECT_EQ(fill_now(video_ring), 0);
 }
 
 TEST_F(CooldownTest, AStartStoredWithoutAYearIsTakenAsTheLatestThatFits) {
@@ -135,10 +216,20 @@ TEST_F(CooldownTest, TheDailyLimitHidesTheWidgetUntilAnotherDay) {
     EXPECT_EQ(use_until_hidden(), 3);
     widget.object().set_active(true);
     EXPECT_FALSE(widget.object().is_active());
-
-    calendar::simulate({2026, 6, 16, 10, 0, 0});
+    // Nor does setting the clock back a day give new uses.
+    move_clock_to({2026, 6, 14, 10, 0, 0});
     widget.object().set_active(true);
-    EXPECT_EQ(use_until_hidden(), 3);
+    EXPECT_FALSE(widget.object().is_active());
+
+    for (const DateTime another_day : {DateTime{2026, 6, 16, 10, 0, 0}, {2026, 7, 16, 10, 0, 0}}) {
+        calendar::simulate(another_day);
+        widget.object().set_active(true);
+        EXPECT_EQ(use_until_hidden(), 3) << another_day.month;
+    }
+    // The same day of another month is another day.
+    calendar::simulate({2026, 8, 16, 10, 0, 0});
+    widget.object().set_active(true);
+    EXPECT_TRUE(widget.object().is_active());
 }
 
 TEST_F(CooldownTest, TheCountdownPanelRestartsFromFiveAndHidesAfterSixSeconds) {

@@ -38,6 +38,25 @@ TEST_F(DailyGift, AClockMovedBackAndForthPaysNoDateTwice) {
     EXPECT_EQ(money_controller::balance_SOFT(), 8800);
 }
 
+TEST_F(DailyGift, TheCountdownRunsToTheDayAfterTheLatestClaimAndTheGiftComesThen) {
+    enter_home();
+    script("tap \"GIFT\"\nwait 1\ntap \"CLAIM\"");
+    collect_reward();
+
+    // On a clock set back a day, the next gift is a day and a half away.
+    relaunch({2026, 6, 14, 12, 0, 0});
+    script("tap \"GIFT\"\nwait 1\nexpect text \"NEXT GIFT IN\"");
+    const double left = calendar::utc_seconds_of({2026, 6, 16, 0, 0, 0}) - calendar::utc_seconds();
+    ASSERT_GT(left, 35 * 60 * 60);
+    const int whole = static_cast<int>(left);
+    script(fmt::format("expect text \"{}h {}m {}s\"", whole / 3600, whole % 3600 / 60, whole % 60));
+
+    relaunch({2026, 6, 15, 23, 59, 30});
+    script("tap \"GIFT\"\nwait 1\nexpect no-text \"CLAIM\"\nwait 30\ntap \"CLAIM\"");
+    collect_reward();
+    EXPECT_EQ(daily_reward_v2::total_days(), 2);
+}
+
 class GiftDates : public EngineTest {};
 
 TEST_F(GiftDates, AGiftIsOfferedOnlyOnADateAfterEveryClaim) {

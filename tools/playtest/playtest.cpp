@@ -68,6 +68,8 @@ void Playtest::restart() {
     game_.reset();
     held_.clear();
     is_started_ = false;
+    // A new run of the game knows only the latest time that the last one stored.
+    calendar::simulate(calendar::now());
     launch();
     start();
 }

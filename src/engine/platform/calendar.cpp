@@ -1,5 +1,6 @@
 #include "engine/platform/calendar.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -28,11 +29,15 @@ DateTime split(std::time_t whole, double more_seconds, std::tm* (*convert)(const
             parts.tm_hour,        parts.tm_min,     parts.tm_sec + (more_seconds - carried)};
 }
 
-struct SimulatedClock {
-    DateTime start;
-    double elapsed = 0;
-};
-std::optional<SimulatedClock> simulated;
+/// In UTC seconds.
+std::optional<double> simulated;
+double latest_seen = 0;
+
+double clock_utc_seconds() {
+    if (simulated) return *simulated;
+    const std::chrono::duration<double> since_1970 = std::chrono::system_clock::now().time_since_epoch();
+    return since_1970.count();
+}
 
 } // namespace
 
@@ -47,21 +52,50 @@ double DateTime::seconds_since(const DateTime& earlier) const {
 namespace calendar {
 
 DateTime now() {
-    if (simulated) return simulated->start.plus_seconds(simulated->elapsed);
-    const std::chrono::duration<double> since_1970 = std::chrono::system_clock::now().time_since_epoch();
-    return split(0, since_1970.count(), localtime_r);
+    return local_time(utc_seconds());
+}
+
+double utc_seconds() {
+    return clock_utc_seconds();
+}
+
+double latest_utc_seconds() {
+    saw(utc_seconds());
+    return latest_seen;
+}
+
+void saw(double utc_seconds) {
+    latest_seen = std::max(latest_seen, utc_seconds);
+}
+
+DateTime local_time(double utc_seconds) {
+    return split(0, utc_seconds, localtime_r);
+}
+
+double utc_seconds_of(const DateTime& local) {
+    std::tm parts{};
+    parts.tm_year = local.year - 1900;
+    parts.tm_mon = local.month - 1;
+    parts.tm_mday = local.day;
+    parts.tm_hour = local.hour;
+    parts.tm_min = local.minute;
+    parts.tm_isdst = -1;
+    return static_cast<double>(std::mktime(&parts)) + local.second;
 }
 
 void simulate(const DateTime& start) {
-    simulated = SimulatedClock{start};
+    simulated = utc_seconds_of(start);
+    latest_seen = *simulated;
 }
 
 void use_real_clock() {
     simulated.reset();
+    latest_seen = 0;
 }
 
 void advance(double seconds) {
-    if (simulated) simulated->elapsed += seconds;
+    if (simulated) *simulated += seconds;
+    saw(utc_seconds());
 }
 
 } // namespace calendar
