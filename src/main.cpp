@@ -1,5 +1,5 @@
 #include "app/command_line.h"
-#include "engine/platform/window.h"
+#include "engine/platform/error_box.h"
 
 #include <fmt/core.h>
 
@@ -20,17 +20,16 @@ std::string as_sentence(std::string reason) {
 int main(int argc, char** argv) {
     using namespace game;
     const char* description = "Drive over hills on gas, brake and nitro.";
-    return run_program(Game::program_name, description, argc, argv, {}, [](GameOptions options) {
-        // Started from a desktop, the player sees no terminal: what ends the game is also shown in a box.
-        try {
-            if (options.data_folder.empty()) options.data_folder = engine::default_data_folder(Game::program_name);
-            Game game(options, {.audio = {engine::AudioOptions::Output::device, {}}, .seed = std::random_device()()});
-            game.boot();
-            game.engine().run();
-        } catch (const std::exception& error) {
-            engine::show_error_box(Game::product_name,
-                                   fmt::format("{} has stopped.\n\n{}", Game::product_name, as_sentence(error.what())));
-            throw;
-        }
-    });
+    const auto play = [](GameOptions options) {
+        if (options.data_folder.empty()) options.data_folder = engine::default_data_folder(Game::program_name);
+        Game game(options, {.audio = {engine::AudioOptions::Output::device, {}}, .seed = std::random_device()()});
+        game.boot();
+        game.engine().run();
+    };
+    // Started from a desktop, the player sees no terminal: what ends the game is also shown in a box.
+    const auto tell_player = [](const std::string& reason) {
+        engine::show_error_box(Game::product_name,
+                               fmt::format("{} has stopped.\n\n{}", Game::product_name, as_sentence(reason)));
+    };
+    return run_program(Game::program_name, description, argc, argv, {}, play, tell_player);
 }

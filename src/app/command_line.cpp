@@ -2,10 +2,13 @@
 
 #include "core/build_settings.h"
 #include "engine/engine.h"
+#include "engine/platform/error_box.h"
 #include "engine/platform/text.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+
+#include <cstdio>
 
 namespace game {
 namespace {
@@ -53,11 +56,13 @@ void add_game_options(CLI::App& parser, GameOptions& options) {
 } // namespace
 
 int run_program(const char* name, const char* description, int argc, char** argv,
-                const std::vector<ExtraOption>& extras, const std::function<void(GameOptions)>& body) {
+                const std::vector<ExtraOption>& extras, const std::function<void(GameOptions)>& body,
+                const std::function<void(const std::string& reason)>& tell_player) {
     try {
-        if (engine::run_as_driver_warmup(argc, argv)) return EXIT_SUCCESS;
+        if (engine::run_as_driver_warmup(argc, argv) || engine::run_as_error_box(argc, argv)) return EXIT_SUCCESS;
     } catch (const std::exception&) {
-        // Nothing is lost: the game's frames compile what they need themselves.
+        // Nothing is lost: the game's frames compile what they need themselves, and an error box's reason is on
+        // standard error already.
         return EXIT_FAILURE;
     }
     GameOptions options;
@@ -78,6 +83,9 @@ int run_program(const char* name, const char* description, int argc, char** argv
         return bad_usage;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", name, error.what());
+        // Before anything that may wait, such as a box that waits for the player.
+        std::fflush(stderr);
+        if (tell_player) tell_player(error.what());
         return EXIT_FAILURE;
     }
 }

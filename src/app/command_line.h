@@ -16,8 +16,10 @@ struct ExtraOption {
 };
 
 /// The whole of a `main`: reads the game's options and `extras`, then calls `body`. A bad option or an `Error` ends in
-/// one line on standard error and a failure status.
+/// one line on standard error and a failure status. For an `Error`, `tell_player` is given its reason once that line
+/// is written.
 int run_program(const char* name, const char* description, int argc, char** argv,
-                const std::vector<ExtraOption>& extras, const std::function<void(GameOptions)>& body);
+                const std::vector<ExtraOption>& extras, const std::function<void(GameOptions)>& body,
+                const std::function<void(const std::string& reason)>& tell_player = {});
 
 } // namespace game

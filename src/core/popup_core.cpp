@@ -50,8 +50,8 @@ void popup_core::shade_dialogs_beneath() {
     const Ref<Object> shade = object().find("shade");
     const Ref<Image> fill = shade ? shade->get<Image>() : nullptr;
     if (!fill || !shade->is_active()) return;
-    if (!own_shade) own_shade = fill->color;
-    fill->color = *own_shade;
+    if (!own_shade_) own_shade_ = fill->color;
+    fill->color = *own_shade_;
     if (is_over_another_dialog()) fill->color.a = std::max(fill->color.a, covering_shade);
 }
 

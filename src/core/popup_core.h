@@ -38,7 +38,7 @@ private:
     bool is_over_another_dialog() const;
 
     /// The shade's own colour, for when nothing lies beneath.
-    std::optional<Color> own_shade;
+    std::optional<Color> own_shade_;
 };
 
 } // namespace game

@@ -21,7 +21,6 @@ public:
     static Ref<ui_helper> Instance();
 
     void change_background(bool is_garage);
-    /// Has the background that is not shown made for later.
     /// `PLACE::NONE` hides it.
     void show_back_btn(PLACE refer);
 

@@ -1,7 +1,13 @@
 #include "app/command_line.h"
 
-#include <gtest/gtest.h>
+#include "engine/base/error.h"
 
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,6 +61,33 @@ TEST(CommandLine, AnUnknownOptionOrAdProviderIsRefused) {
         EXPECT_FALSE(outcome.is_started) << arguments.front();
         EXPECT_EQ(outcome.status, 2) << arguments.front();
     }
+}
+
+TEST(CommandLine, WhatStopsTheGameIsOnStandardErrorBeforeThePlayerIsToldOfIt) {
+    // Standard error goes to a file for the while, so that what is on it when the player is told can be read.
+    const std::string file = testing::TempDir() + "stopped_game_errors.txt";
+    const int errors = dup(STDERR_FILENO);
+    const int into = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(into, 0);
+    dup2(into, STDERR_FILENO);
+    close(into);
+
+    std::vector<std::string> told;
+    std::string written_before;
+    std::string name = "skarrow-dash";
+    char* argv[] = {name.data()};
+    const int status = run_program(
+        "skarrow-dash", "", 1, argv, {}, [](const GameOptions&) { throw engine::Error("the road is out"); },
+        [&](const std::string& reason) {
+            told.push_back(reason);
+            written_before = (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+        });
+    dup2(errors, STDERR_FILENO);
+    close(errors);
+
+    EXPECT_EQ(status, EXIT_FAILURE);
+    EXPECT_EQ(told, std::vector<std::string>{"the road is out"});
+    EXPECT_EQ(written_before, "skarrow-dash: the road is out\n");
 }
 
 } // namespace

@@ -43,7 +43,8 @@ private:
 };
 REGISTER_COMPONENT(Witness);
 
-/// Asks whether an override could call the base's moments, which only take a component out of their phases.
+/// Asks whether an override could call the base's moments, which only take a component out of their phases: an
+/// override that did would stop after one frame.
 class BaseCaller final : public Component {
 public:
     template <class Self = BaseCaller>
@@ -60,6 +61,7 @@ public:
         return fixed || frame || late;
     }
 };
+static_assert(!BaseCaller::can_call_a_base(), "an override can call the base moment that would stop it");
 
 Routine note_after(Wait wait, std::string text) {
     co_await wait;
@@ -100,10 +102,6 @@ TEST_F(SceneTest, AnInactiveObjectPutsItsCallbacksOffAndStartsOnce) {
     root.set_active(true);
     frames(2);
     EXPECT_THAT(take_events(), ElementsAre("a awake", "a enable", "b awake", "a disable", "a enable", "a start"));
-}
-
-TEST_F(SceneTest, AnOverrideCannotCallTheBaseMomentThatWouldStopItAfterOneFrame) {
-    EXPECT_FALSE(BaseCaller::can_call_a_base());
 }
 
 TEST_F(SceneTest, StartsCascadeBeforeTheEndOfTheFrame) {

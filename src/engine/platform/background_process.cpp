@@ -12,6 +12,14 @@
 #include <filesystem>
 
 namespace engine {
+namespace {
+
+/// A signal's handler, where only the simplest calls are safe. Only ever set in a process that leads its own group.
+void end_own_group(int /*signal*/) {
+    kill(0, SIGKILL);
+}
+
+} // namespace
 
 pid_t start_program(std::vector<std::string> arguments, const ProcessStreams& streams) {
     std::vector<char*> pointers;
@@ -58,6 +66,17 @@ std::string own_program_file() {
 
 void end_with_parent() {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
+}
+
+void end_group_with_parent(pid_t parent) {
+    // Ending the group of the parent would end the parent with it.
+    if (getpgrp() != getpid() && setpgid(0, 0) != 0) throw Error("a process group of its own cannot be made");
+    struct sigaction ending = {};
+    ending.sa_handler = end_own_group;
+    sigaction(SIGTERM, &ending, nullptr);
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    // A parent that ended before the request was made sends nothing, and this one has been handed to another.
+    if (getppid() != parent) end_own_group(SIGTERM);
 }
 
 } // namespace engine

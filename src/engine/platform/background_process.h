@@ -42,4 +42,10 @@ std::string own_program_file();
 /// For a process started by another: has it ended when that one does.
 void end_with_parent();
 
+/// For a process started by `parent`, which may start others of its own as a library does: puts it in a process group
+/// of its own, and has that whole group ended when `parent` ends, however it ends, or at once if it has ended already.
+/// A request to stop this process ends the group too. The thread of `parent` that started it must outlive it.
+/// Raises an `Error` when the process cannot have a group of its own.
+void end_group_with_parent(pid_t parent);
+
 } // namespace engine

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <csignal>
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
@@ -301,17 +300,6 @@ void Window::set_icon(std::span<const std::uint8_t> rgba, int side) {
                                            SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
     if (icon) SDL_SetWindowIcon(state_->window.get(), icon.get());
-}
-
-void show_error_box(const std::string& title, const std::string& message) {
-    // The box is drawn by the video driver, which the window may already have closed.
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-    // SDL turns a request to stop into an event, which nothing reads while the box waits for its button: the game is
-    // stopping anyway, so let such a request end it at once.
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGINT, SIG_DFL);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 } // namespace engine

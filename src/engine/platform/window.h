@@ -66,8 +66,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-/// Tells the player, in a box of its own that waits for them, why the program cannot go on. Does nothing where there
-/// is no display to show it on.
-void show_error_box(const std::string& title, const std::string& message);
-
 } // namespace engine

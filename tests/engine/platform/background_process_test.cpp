@@ -4,11 +4,16 @@
 #include "support/engine_test.h"
 
 #include <fmt/core.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <fstream>
+#include <map>
 #include <thread>
 
 namespace engine {
@@ -75,6 +80,92 @@ TEST_F(BackgroundProcessTest, AProgramThatIsNotThereCannotBeStarted) {
 
 TEST_F(BackgroundProcessTest, TheProgramFindsItsOwnFile) {
     EXPECT_TRUE(std::filesystem::equivalent(own_program_file(), "/proc/self/exe"));
+}
+
+/// While it lives, the processes left by those that this test process starts come to it, so that it can wait for them.
+class Adopting {
+public:
+    Adopting() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
+    Adopting(const Adopting&) = delete;
+    Adopting& operator=(const Adopting&) = delete;
+    ~Adopting() { prctl(PR_SET_CHILD_SUBREAPER, 0); }
+
+    /// Waits until no process of its own or adopted is left, and says how each ended. A process that never ends keeps
+    /// this waiting, and the test's time limit names it.
+    static std::map<pid_t, int> endings() {
+        std::map<pid_t, int> ended;
+        int status = 0;
+        for (pid_t id = 0; (id = waitpid(-1, &status, 0)) > 0 || errno == EINTR;)
+            if (id > 0) ended[id] = status;
+        return ended;
+    }
+};
+
+bool is_killed(int status) {
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+/// After a fork only the simplest calls are safe, and the process must not return into the test.
+[[noreturn]] void wait_to_be_ended() {
+    for (;;) pause();
+}
+
+/// Says it is ready by closing `ready`, once it and a process of its own, as a library may start for a box, are set.
+[[noreturn]] void end_group_with(pid_t parent, int ready) {
+    try {
+        end_group_with_parent(parent);
+    } catch (const Error&) {
+        _exit(EXIT_FAILURE);
+    }
+    // Both go on from here.
+    fork();
+    close(ready);
+    wait_to_be_ended();
+}
+
+TEST(EndingWithParent, TheWholeGroupEndsWithTheParentHoweverItEnds) {
+    for (const int ending : {SIGKILL, SIGTERM, SIGHUP}) {
+        const Adopting adopting;
+        std::array<int, 2> ends{};
+        ASSERT_EQ(pipe(ends.data()), 0);
+        const pid_t parent = fork();
+        if (parent == 0) {
+            close(ends[0]);
+            const pid_t own = getpid();
+            if (fork() == 0) end_group_with(own, ends[1]);
+            close(ends[1]);
+            wait_to_be_ended();
+        }
+        close(ends[1]);
+        std::array<char, 1> nothing{};
+        EXPECT_EQ(read(ends[0], nothing.data(), nothing.size()), 0);
+        close(ends[0]);
+        kill(parent, ending);
+
+        std::map<pid_t, int> ended = Adopting::endings();
+        ASSERT_EQ(ended.erase(parent), 1);
+        ASSERT_EQ(ended.size(), 2) << ending;
+        for (const auto& [id, status] : ended) EXPECT_TRUE(is_killed(status)) << ending << " " << status;
+    }
+}
+
+TEST(EndingWithParent, AProcessWhoseParentEndedBeforeItAskedEndsAtOnce) {
+    const Adopting adopting;
+    const pid_t parent = fork();
+    if (parent == 0) {
+        const pid_t own = getpid();
+        if (fork() == 0) {
+            // Until it has been handed to another parent, this one would still send its signal.
+            while (getppid() == own) sched_yield();
+            end_group_with_parent(own);
+            _exit(EXIT_SUCCESS);
+        }
+        _exit(EXIT_SUCCESS);
+    }
+    std::map<pid_t, int> ended = Adopting::endings();
+    ASSERT_EQ(ended.erase(parent), 1);
+    ASSERT_EQ(ended.size(), 1);
+    EXPECT_TRUE(is_killed(ended.begin()->second)) << ended.begin()->second;
 }
 
 } // namespace
