@@ -33,6 +33,9 @@ private:
 };
 REGISTER_COMPONENT(WakesAsOther);
 
+/// A component that content cannot name, and that a copy cannot have.
+class NeverRegistered final : public Component {};
+
 /// Something that the scene shows only later, and how it comes to be shown.
 struct Later {
     const char* what;
@@ -40,10 +43,16 @@ struct Later {
     std::function<void(Object& root)> show;
     /// Whether its pictures are ready before then.
     bool is_made;
+    /// What the game does to it first.
+    std::function<void(Object& root)> prepare = {};
 };
 
 void PrintTo(const Later& later, std::ostream* out) {
     *out << later.what;
+}
+
+void show_panel(Object& root) {
+    root.find("panel")->set_active(true);
 }
 
 void show_dialog(Object&) {
@@ -56,7 +65,23 @@ void show_restyled(Object&) {
 
 const Later laters[] = {
     {"a hidden panel", "{Canvas: , children: [{name: panel, active: false, size: 600, Image: {sprite: panel}}]}",
-     [](Object& root) { root.find("panel")->set_active(true); }, true},
+     show_panel, true},
+    {"a hidden panel that takes its look as it wakes",
+     "{Canvas: , children: [{name: panel, active: false, size: 600, Image: {sprite: panel}, WakesAsOther: {other: "
+     "off}}]}",
+     show_panel, true},
+    // Its look is the one that the game gave it, which waking again would not undo.
+    {"a panel hidden again after its look has changed",
+     "{Canvas: , children: [{name: panel, size: 600, Image: {sprite: panel}, WakesAsOther: {other: off}}]}", show_panel,
+     true,
+     [](Object& root) {
+         Object& panel = *root.find("panel");
+         panel.get<Image>()->sprite = Sprite::find("on");
+         panel.set_active(false);
+     }},
+    {"a hidden panel with a component that cannot be copied",
+     "{Canvas: , children: [{name: panel, active: false, size: 600, Image: {sprite: panel}}]}", show_panel, true,
+     [](Object& root) { root.find("panel")->add<NeverRegistered>(); }},
     {"another picture for an image on the screen",
      "{Canvas: , TwoFaced: {image: face, other: off}, children: [{name: face, size: 300, Image: {sprite: on}}]}",
      [](Object& root) {
@@ -117,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(WhatTheSceneHolds, Foreseen,
 TEST_P(Foreseen, IsReadyWhenItIsShownLater) {
     const auto& [later, moment] = GetParam();
     Object& root = build(later.scene);
+    if (later.prepare) later.prepare(root);
     Screen::get().capture();
     if (const Ref<Object> called = root.find("called")) called->get<ShownLater>()->soon();
     draw_for(moment);
