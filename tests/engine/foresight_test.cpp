@@ -7,18 +7,31 @@
 namespace engine {
 namespace {
 
-/// Shows one picture or another in its image, as a switch does.
+/// Shows one picture or another in its image, as a switch does, and holds one more that it shows elsewhere.
 class TwoFaced final : public Component {
 public:
     Ref<Image> image;
     Sprite other;
+    Sprite elsewhere;
 
     static void describe(Schema<TwoFaced>& schema) {
         schema.field("image", &TwoFaced::image);
-        schema.field("other", &TwoFaced::other);
+        schema.field("other", &TwoFaced::other).shown_on(&TwoFaced::image);
+        schema.field("elsewhere", &TwoFaced::elsewhere);
     }
 };
 REGISTER_COMPONENT(TwoFaced);
+
+/// Shows one of its pages in the image on its own object.
+class Flipbook final : public Component {
+public:
+    std::vector<Sprite> pages;
+
+    static void describe(Schema<Flipbook>& schema) {
+        schema.field("pages", &Flipbook::pages).shown_on([](const Flipbook& book) { return book.get<Image>(); });
+    }
+};
+REGISTER_COMPONENT(Flipbook);
 
 /// Shows another picture once it wakes, as a label takes the game's look.
 class WakesAsOther final : public Component {
@@ -87,6 +100,20 @@ const Later laters[] = {
      [](Object& root) {
          const TwoFaced& faces = *root.get<TwoFaced>();
          faces.image->sprite = faces.other;
+     },
+     true},
+    {"a picture that is not declared to be shown on the image",
+     "{Canvas: , TwoFaced: {image: face, elsewhere: off}, children: [{name: face, size: 300, Image: {sprite: on}}]}",
+     [](Object& root) {
+         const TwoFaced& faces = *root.get<TwoFaced>();
+         faces.image->sprite = faces.elsewhere;
+     },
+     false},
+    {"another picture for the image on its own object",
+     "{Canvas: , children: [{name: book, size: 300, Image: {sprite: on}, Flipbook: {pages: [on, off]}}]}",
+     [](Object& root) {
+         Object& book = *root.find("book");
+         book.get<Image>()->sprite = book.get<Flipbook>()->pages[1];
      },
      true},
     {"a template of the UI", "{Canvas: , ShownLater: {templates: [dialog]}}", show_dialog, true},

@@ -54,7 +54,11 @@ TEST_F(HudTest, WhatTheRaceShowsOnlyLaterIsReadyBeforeItFirstShows) {
     play().start();
     draw_for(1.5);
     const std::uint64_t held_up = engine::Screen::get().held_up_frames();
-    // The banner of a long flight, then the pause dialog.
+    // The fuel bar turning orange and red, the banner of a long flight, then the pause dialog.
+    for (const float fuel : {40, 10}) {
+        manager().TotalFuel = fuel;
+        draw_for(0.1);
+    }
     game_controller::Instance->effect_wing_work(true);
     draw_for(0.5);
     play().key("escape");

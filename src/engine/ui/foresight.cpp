@@ -17,19 +17,6 @@ constexpr double delay = 0.1;
 constexpr int parts_a_frame = 64;
 /// Frames between two looks for what has come since.
 constexpr int frames_between_gatherings = 30;
-/// A picture is foreseen in an image whose own picture has a shape within this ratio of its own.
-constexpr float most_shape_ratio = 1.25f;
-
-float shape(const Sprite& sprite) {
-    const Vec2 size = sprite.size();
-    return size.y > 0 ? size.x / size.y : 0;
-}
-
-bool fits(const Sprite& sprite, const Image& image) {
-    if (!image.sprite || sprite == image.sprite) return false;
-    const float ratio = shape(sprite) / shape(image.sprite);
-    return ratio <= most_shape_ratio && ratio >= 1 / most_shape_ratio;
-}
 
 template <class T, class Key>
 bool is_new(std::map<Key, Ref<T>>& seen, const Key& key, T& target) {
@@ -45,20 +32,23 @@ bool is_in_ui(const Object& object) {
     return false;
 }
 
-/// Calls `found` with each picture that a component in the subtree holds, and each of its images that could show it.
+/// Calls `found` with each picture that a component in the subtree declares it may show in an image in place of that
+/// image's own, and that image.
 void each_picture_instead(Object& object, const std::function<void(Image&, const Sprite&)>& found) {
     for (const auto& component : object.component_list()) {
         const TypeInfo* info = registry::find_of(*component);
         if (!info) continue;
-        std::vector<const Sprite*> sprites;
-        std::vector<Image*> images;
-        info->visit_fields(component.get(), [&](const std::type_info& type, const void* value) {
-            if (type == typeid(Sprite)) sprites.push_back(static_cast<const Sprite*>(value));
-            if (type == typeid(Ref<Image>)) images.push_back(static_cast<const Ref<Image>*>(value)->get());
-        });
-        for (Image* image : images)
-            for (const Sprite* sprite : sprites)
-                if (image && fits(*sprite, *image)) found(*image, *sprite);
+        const void* owner = dynamic_cast<const void*>(component.get());
+        for (const TypeInfo::Field& field : info->fields)
+            for (const auto& shown_on : field.shown_on) {
+                auto* image = dynamic_cast<Image*>(shown_on(owner));
+                if (!image) continue;
+                field.visit(owner, [&](const std::type_info& type, const void* value) {
+                    if (type != typeid(Sprite)) return;
+                    const auto& sprite = *static_cast<const Sprite*>(value);
+                    if (sprite != image->sprite) found(*image, sprite);
+                });
+            }
     }
     for (const auto& child : object.child_list()) each_picture_instead(*child, found);
 }
