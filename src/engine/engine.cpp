@@ -132,6 +132,9 @@ Engine::Engine(const EngineOptions& options) : parts_((share_heaps(), std::make_
         if (parts.renderer) parts.renderer->foresee(paint);
     };
     parts.screen.held_up_frames = [&parts] { return parts.renderer ? parts.renderer->held_up_frames() : 0; };
+    parts.screen.for_tests.glyphs_made = [&parts] {
+        return parts.renderer ? parts.renderer->glyphs_made_for_tests() : 0;
+    };
     if (options.window.offscreen) {
         parts.set_resolution(options.window.width, options.window.height, false);
         return;

@@ -16,7 +16,7 @@ constexpr float chest_delay = 1;
 REGISTER_COMPONENT(GameOverPlane);
 
 void GameOverPlane::describe(Schema<GameOverPlane>& schema) {
-    schema.field("darkSpr", &GameOverPlane::darkSpr);
+    schema.field("darkSpr", &GameOverPlane::darkSpr).shown_on(&GameOverPlane::butImage);
     schema.field("butImage", &GameOverPlane::butImage);
     schema.operation("OnDoubleBut", &GameOverPlane::OnDoubleBut);
     schema.operation("OnOpenBut", &GameOverPlane::OnOpenBut);

@@ -16,8 +16,8 @@ REGISTER_COMPONENT(gift_GUI);
 REGISTER_COMPONENT(get_btn);
 
 void gift_GUI::describe(Schema<gift_GUI>& schema) {
-    schema.field("darkDobSpr", &gift_GUI::darkDobSpr);
-    schema.field("ligDobSpr", &gift_GUI::ligDobSpr);
+    schema.field("darkDobSpr", &gift_GUI::darkDobSpr).shown_on(&gift_GUI::DobBut);
+    schema.field("ligDobSpr", &gift_GUI::ligDobSpr).shown_on(&gift_GUI::DobBut);
     schema.field("DobBut", &gift_GUI::DobBut);
     schema.field("double_mark", &gift_GUI::double_mark);
     schema.field("chechInButs", &gift_GUI::chechInButs);

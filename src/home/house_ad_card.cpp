@@ -20,7 +20,7 @@ void HouseAdCard::Slide::describe(Schema<Slide>& schema) {
 }
 
 void HouseAdCard::describe(Schema<HouseAdCard>& schema) {
-    schema.field("slides", &HouseAdCard::slides);
+    schema.field("slides", &HouseAdCard::slides).shown_on(&HouseAdCard::picture_img);
     schema.field("slide_seconds", &HouseAdCard::slide_seconds);
     schema.field("play_seconds", &HouseAdCard::play_seconds);
     schema.field("drive_in", &HouseAdCard::drive_in);

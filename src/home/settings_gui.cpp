@@ -75,10 +75,10 @@ void settings_GUI::describe(Schema<settings_GUI>& schema) {
     popup_core::describe(schema);
     schema.field("soundImage", &settings_GUI::soundImage);
     schema.field("musicImage", &settings_GUI::musicImage);
-    schema.field("soundOn", &settings_GUI::soundOn);
-    schema.field("soundOff", &settings_GUI::soundOff);
-    schema.field("musicOn", &settings_GUI::musicOn);
-    schema.field("musicOff", &settings_GUI::musicOff);
+    schema.field("soundOn", &settings_GUI::soundOn).shown_on(&settings_GUI::soundImage);
+    schema.field("soundOff", &settings_GUI::soundOff).shown_on(&settings_GUI::soundImage);
+    schema.field("musicOn", &settings_GUI::musicOn).shown_on(&settings_GUI::musicImage);
+    schema.field("musicOff", &settings_GUI::musicOff).shown_on(&settings_GUI::musicImage);
     schema.field("sound_switch", &settings_GUI::sound_switch);
     schema.field("music_switch", &settings_GUI::music_switch);
     schema.field("restore_purchase_btn", &settings_GUI::restore_purchase_btn);

@@ -17,8 +17,8 @@ void shop_video_offer::describe(Schema<shop_video_offer>& schema) {
     schema.field("message_txt", &shop_video_offer::message_txt);
     schema.field("waiting_view", &shop_video_offer::waiting_view);
     schema.field("button_image", &shop_video_offer::button_image);
-    schema.field("ready_sprite", &shop_video_offer::ready_sprite);
-    schema.field("idle_sprite", &shop_video_offer::idle_sprite);
+    schema.field("ready_sprite", &shop_video_offer::ready_sprite).shown_on(&shop_video_offer::button_image);
+    schema.field("idle_sprite", &shop_video_offer::idle_sprite).shown_on(&shop_video_offer::button_image);
     schema.operation("watch", &shop_video_offer::watch);
 }
 

@@ -35,8 +35,8 @@ REGISTER_COMPONENT(ui_helper);
 void ui_helper::describe(Schema<ui_helper>& schema) {
     schema.field("back_btn", &ui_helper::back_btn);
     schema.field("background", &ui_helper::background);
-    schema.field("bg_normal", &ui_helper::bg_normal);
-    schema.field("bg_garage", &ui_helper::bg_garage);
+    schema.field("bg_normal", &ui_helper::bg_normal).shown_on(&ui_helper::background);
+    schema.field("bg_garage", &ui_helper::bg_garage).shown_on(&ui_helper::background);
     schema.operation("more_game", &ui_helper::more_game);
     schema.operation("sound_swipe", &ui_helper::sound_swipe);
     schema.operation("sound_click", &ui_helper::sound_click);

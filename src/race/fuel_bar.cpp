@@ -20,9 +20,10 @@ void FuelBar::late_update() {
 }
 
 void progress_bar_color_helper::describe(Schema<progress_bar_color_helper>& schema) {
-    schema.field("bg_green", &progress_bar_color_helper::bg_green);
-    schema.field("bg_orange", &progress_bar_color_helper::bg_orange);
-    schema.field("bg_red", &progress_bar_color_helper::bg_red);
+    const auto own_image = [](const progress_bar_color_helper& helper) { return helper.get<Image>(); };
+    schema.field("bg_green", &progress_bar_color_helper::bg_green).shown_on(own_image);
+    schema.field("bg_orange", &progress_bar_color_helper::bg_orange).shown_on(own_image);
+    schema.field("bg_red", &progress_bar_color_helper::bg_red).shown_on(own_image);
     schema.field("fuel_slider", &progress_bar_color_helper::fuel_slider);
 }
 

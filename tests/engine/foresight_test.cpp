@@ -7,18 +7,31 @@
 namespace engine {
 namespace {
 
-/// Shows one picture or another in its image, as a switch does.
+/// Shows one picture or another in its image, as a switch does, and holds one more that it shows elsewhere.
 class TwoFaced final : public Component {
 public:
     Ref<Image> image;
     Sprite other;
+    Sprite elsewhere;
 
     static void describe(Schema<TwoFaced>& schema) {
         schema.field("image", &TwoFaced::image);
-        schema.field("other", &TwoFaced::other);
+        schema.field("other", &TwoFaced::other).shown_on(&TwoFaced::image);
+        schema.field("elsewhere", &TwoFaced::elsewhere);
     }
 };
 REGISTER_COMPONENT(TwoFaced);
+
+/// Shows one of its pages in the image on its own object.
+class Flipbook final : public Component {
+public:
+    std::vector<Sprite> pages;
+
+    static void describe(Schema<Flipbook>& schema) {
+        schema.field("pages", &Flipbook::pages).shown_on([](const Flipbook& book) { return book.get<Image>(); });
+    }
+};
+REGISTER_COMPONENT(Flipbook);
 
 /// Shows another picture once it wakes, as a label takes the game's look.
 class WakesAsOther final : public Component {
@@ -33,6 +46,9 @@ private:
 };
 REGISTER_COMPONENT(WakesAsOther);
 
+/// A component that content cannot name, and that a copy cannot have.
+class NeverRegistered final : public Component {};
+
 /// Something that the scene shows only later, and how it comes to be shown.
 struct Later {
     const char* what;
@@ -40,10 +56,16 @@ struct Later {
     std::function<void(Object& root)> show;
     /// Whether its pictures are ready before then.
     bool is_made;
+    /// What the game does to it first.
+    std::function<void(Object& root)> prepare = {};
 };
 
 void PrintTo(const Later& later, std::ostream* out) {
     *out << later.what;
+}
+
+void show_panel(Object& root) {
+    root.find("panel")->set_active(true);
 }
 
 void show_dialog(Object&) {
@@ -56,12 +78,42 @@ void show_restyled(Object&) {
 
 const Later laters[] = {
     {"a hidden panel", "{Canvas: , children: [{name: panel, active: false, size: 600, Image: {sprite: panel}}]}",
-     [](Object& root) { root.find("panel")->set_active(true); }, true},
+     show_panel, true},
+    {"a hidden panel that takes its look as it wakes",
+     "{Canvas: , children: [{name: panel, active: false, size: 600, Image: {sprite: panel}, WakesAsOther: {other: "
+     "off}}]}",
+     show_panel, true},
+    // Its look is the one that the game gave it, which waking again would not undo.
+    {"a panel hidden again after its look has changed",
+     "{Canvas: , children: [{name: panel, size: 600, Image: {sprite: panel}, WakesAsOther: {other: off}}]}", show_panel,
+     true,
+     [](Object& root) {
+         Object& panel = *root.find("panel");
+         panel.get<Image>()->sprite = Sprite::find("on");
+         panel.set_active(false);
+     }},
+    {"a hidden panel with a component that cannot be copied",
+     "{Canvas: , children: [{name: panel, active: false, size: 600, Image: {sprite: panel}}]}", show_panel, true,
+     [](Object& root) { root.find("panel")->add<NeverRegistered>(); }},
     {"another picture for an image on the screen",
      "{Canvas: , TwoFaced: {image: face, other: off}, children: [{name: face, size: 300, Image: {sprite: on}}]}",
      [](Object& root) {
          const TwoFaced& faces = *root.get<TwoFaced>();
          faces.image->sprite = faces.other;
+     },
+     true},
+    {"a picture that is not declared to be shown on the image",
+     "{Canvas: , TwoFaced: {image: face, elsewhere: off}, children: [{name: face, size: 300, Image: {sprite: on}}]}",
+     [](Object& root) {
+         const TwoFaced& faces = *root.get<TwoFaced>();
+         faces.image->sprite = faces.elsewhere;
+     },
+     false},
+    {"another picture for the image on its own object",
+     "{Canvas: , children: [{name: book, size: 300, Image: {sprite: on}, Flipbook: {pages: [on, off]}}]}",
+     [](Object& root) {
+         Object& book = *root.find("book");
+         book.get<Image>()->sprite = book.get<Flipbook>()->pages[1];
      },
      true},
     {"a template of the UI", "{Canvas: , ShownLater: {templates: [dialog]}}", show_dialog, true},
@@ -117,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(WhatTheSceneHolds, Foreseen,
 TEST_P(Foreseen, IsReadyWhenItIsShownLater) {
     const auto& [later, moment] = GetParam();
     Object& root = build(later.scene);
+    if (later.prepare) later.prepare(root);
     Screen::get().capture();
     if (const Ref<Object> called = root.find("called")) called->get<ShownLater>()->soon();
     draw_for(moment);

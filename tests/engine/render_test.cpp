@@ -571,7 +571,7 @@ TEST_F(RenderTest, APainterThatForeseesMakesGlyphsWithoutPicturesAndOnlyWhileThe
     };
     // With no room for pictures ahead, the glyphs of a text are made all the same.
     paint(true, false, "Hi", 48);
-    EXPECT_EQ(glyphs.made(), 2U);
+    EXPECT_EQ(glyphs.made_for_tests(), 2U);
     EXPECT_TRUE(rasters.has_room_ahead(budget - 100 * 100 * 4));
     paint(true, true, "Hi", 48);
     EXPECT_FALSE(rasters.has_room_ahead(budget - 100 * 100 * 4));
@@ -580,11 +580,11 @@ TEST_F(RenderTest, APainterThatForeseesMakesGlyphsWithoutPicturesAndOnlyWhileThe
     // afresh, so a painter that foresees stops short of them, and one that paints does not.
     paint(false, true, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 380);
     ASSERT_FALSE(glyphs.has_room_ahead());
-    const std::uint64_t made = glyphs.made();
+    const std::uint64_t made = glyphs.made_for_tests();
     paint(true, true, "xyz", 48);
-    EXPECT_EQ(glyphs.made(), made);
+    EXPECT_EQ(glyphs.made_for_tests(), made);
     paint(false, true, "xyz", 48);
-    EXPECT_EQ(glyphs.made(), made + 3);
+    EXPECT_EQ(glyphs.made_for_tests(), made + 3);
 }
 
 TEST_F(RenderTest, AMissingGlyphIsNoticed) {

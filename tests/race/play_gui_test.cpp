@@ -5,6 +5,7 @@
 #include "core/game_controller.h"
 #include "core/money_controller.h"
 #include "engine/render/screen.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tree.h"
@@ -53,13 +54,39 @@ TEST_F(HudTest, WhatTheRaceShowsOnlyLaterIsReadyBeforeItFirstShows) {
     play().start();
     draw_for(1.5);
     const std::uint64_t held_up = engine::Screen::get().held_up_frames();
-    // The banner of a long flight, then the pause dialog.
+    // The fuel bar turning orange and red, the banner of a long flight, then the pause dialog.
+    for (const float fuel : {40, 10}) {
+        manager().TotalFuel = fuel;
+        draw_for(0.1);
+    }
     game_controller::Instance->effect_wing_work(true);
     draw_for(0.5);
     play().key("escape");
     draw_for(0.7);
     EXPECT_TRUE(play().shows("PAUSED"));
     EXPECT_EQ(engine::Screen::get().held_up_frames(), held_up);
+}
+
+// Hidden at first, they are made ahead in the look that their labels take as they show.
+TEST_F(HudTest, AMessageMakesNoGlyphsInTheFrameThatFirstShowsIt) {
+    race();
+    draw_for(1.5);
+    play_GUI& hud = *play_GUI::Instance;
+    const std::pair<const char*, std::function<void()>> messages[] = {
+        {"LOW FUEL!", [&] { hud.effect_fuel_work(true); }},
+        {"FULL TANK!", [&] { hud.effect_fuel_work(false); }},
+        {"AIR TIME", [&] { hud.show_wing_effect(false); }},
+    };
+    // Nothing of that look is on the labels themselves before they wake.
+    EXPECT_FALSE(hud.low_txt->get<engine::Outline>());
+    const auto& glyphs_made = engine::Screen::get().for_tests.glyphs_made;
+    for (const auto& [text, show] : messages) {
+        const std::uint64_t made = glyphs_made();
+        show();
+        engine::Screen::get().capture();
+        EXPECT_TRUE(play().shows(text));
+        EXPECT_EQ(glyphs_made(), made) << text;
+    }
 }
 
 TEST_F(HudTest, NothingOfTheLastRaceShowsInTheNext) {

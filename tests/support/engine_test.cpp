@@ -17,7 +17,7 @@ EngineTest::EngineTest() {
     options.content = {{folder_, SKARROW_SOURCE_DIR "/content"}, "scenes", "vorn/prefab", "vorn/sprite", "vorn/sound"};
     options.window = {"Test", 1920, 1080, false, true};
     engine_ = std::make_unique<Engine>(options);
-    Screen::get().awaits_pictures_made_ahead = true;
+    Screen::get().for_tests.awaits_pictures_made_ahead = true;
     App::get().link_opener = [](const std::string&) {};
 }
 

@@ -25,7 +25,7 @@ void GameTest::script(const std::string& commands) {
 
 void GameTest::draw_for(double seconds) {
     const auto count = static_cast<int>(std::ceil(seconds / play().frame_seconds()));
-    Screen::get().awaits_pictures_made_ahead = true;
+    Screen::get().for_tests.awaits_pictures_made_ahead = true;
     for (int frame = 0; frame < count; ++frame) {
         play().frame();
         Screen::get().capture();

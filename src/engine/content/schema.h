@@ -3,6 +3,8 @@
 #include "engine/base/type_name.h"
 #include "engine/content/codec.h"
 
+#include <concepts>
+#include <functional>
 #include <initializer_list>
 #include <type_traits>
 
@@ -24,6 +26,9 @@ struct TypeInfo {
         std::function<void(void* owner, const Data&, const Scope&)> read;
         std::function<void(const void* from, void* to, const Copies&)> copy;
         std::function<void(const void* owner, const FieldVisit&)> visit;
+        /// The components, such as images, that may show the pictures that it holds in place of their own. Each may
+        /// give null.
+        std::vector<std::function<Component*(const void* owner)>> shown_on;
     };
     struct Operation {
         std::string_view name;
@@ -49,6 +54,29 @@ struct TypeInfo {
 
 int read_choice(const Data& data, const std::vector<std::string_view>& choices);
 
+/// What more may be said of a field where it is declared.
+template <class T>
+class FieldDeclaration {
+public:
+    FieldDeclaration(TypeInfo& info, std::size_t index) : info_(info), index_(index) {}
+
+    /// The pictures that a component's field holds, inside lists and records too, may be shown in place of the
+    /// picture of an image, as a switch shows "on" or "off": they are made ahead at that image's size while it is on
+    /// the screen or about to be. `image` is a member that refers to it, as in `.shown_on(&T::button_image)`, or a
+    /// function of the component that gives a `Ref` to it, such as the image on its own object.
+    template <std::invocable<const T&> Find>
+    FieldDeclaration& shown_on(Find image) {
+        info_.fields[index_].shown_on.push_back([image](const void* owner) -> Component* {
+            return std::invoke(image, *static_cast<const T*>(owner)).get();
+        });
+        return *this;
+    }
+
+private:
+    TypeInfo& info_;
+    std::size_t index_;
+};
+
 /// Where a component or record declares what content may set and call. Cloning copies the declared fields, no others.
 ///
 /// A subclass takes over a base's declarations when the base writes its `describe` as a template:
@@ -60,14 +88,15 @@ public:
 
     /// A number, text, vector, colour, `Ref`, asset, `Signal`, a record with a `describe`, or a list of any of them.
     template <class Value, class Owner>
-    void field(std::string_view name, Value Owner::*member) {
-        add_field(name, member, &read_field<Value>);
+    FieldDeclaration<T> field(std::string_view name, Value Owner::*member) {
+        return add_field(name, member, &read_field<Value>);
     }
 
     /// An enum, written in content as one of `choices`: its enumerators, in order from 0.
     template <class Enum, class Owner>
-    void field(std::string_view name, Enum Owner::*member, std::initializer_list<std::string_view> choices) {
-        add_field(name, member, [names = std::vector(choices)](Enum& value, const Data& data, const Scope&) {
+    FieldDeclaration<T> field(std::string_view name, Enum Owner::*member,
+                              std::initializer_list<std::string_view> choices) {
+        return add_field(name, member, [names = std::vector(choices)](Enum& value, const Data& data, const Scope&) {
             value = static_cast<Enum>(read_choice(data, names));
         });
     }
@@ -89,7 +118,7 @@ public:
 
 private:
     template <class Value, class Owner, class Read>
-    void add_field(std::string_view name, Value Owner::*member, Read read) {
+    FieldDeclaration<T> add_field(std::string_view name, Value Owner::*member, Read read) {
         info_.add_field({name,
                          [member, read](void* owner, const Data& data, const Scope& scope) {
                              read(static_cast<T*>(owner)->*member, data, scope);
@@ -101,7 +130,9 @@ private:
                          },
                          [member](const void* owner, const FieldVisit& visit) {
                              visit_field(static_cast<const T*>(owner)->*member, visit);
-                         }});
+                         },
+                         {}});
+        return {info_, info_.fields.size() - 1};
     }
 
     template <class Parameter = void>

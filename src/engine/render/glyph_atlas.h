@@ -30,8 +30,8 @@ public:
     void trim();
     /// Whether glyphs made for later can still not lead `trim` to start afresh.
     bool has_room_ahead() const;
-    /// How many glyphs have been made so far.
-    std::uint64_t made() const { return made_; }
+    /// For tests: how many glyphs have been made so far.
+    std::uint64_t made_for_tests() const { return made_; }
 
 private:
     /// Red, green and blue in bytes.

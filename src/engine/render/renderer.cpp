@@ -16,7 +16,7 @@ constexpr std::uint64_t frames_between_foresights = 8;
 void Renderer::build_list() {
     const Vec2 screen = screen_size();
     rasters_.end_frame(static_cast<std::size_t>(screen.x * screen.y * 4 * raster_budget_in_screens));
-    rasters_.make_foreseen(Screen::get().awaits_pictures_made_ahead);
+    rasters_.make_foreseen(Screen::get().for_tests.awaits_pictures_made_ahead);
     glyphs_.trim();
     do {
         Painter painter(shapes_, rasters_, glyphs_, screen);

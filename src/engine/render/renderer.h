@@ -24,6 +24,8 @@ public:
     /// ahead and not shown yet already takes a good share of the memory that pictures may have.
     void foresee(const std::function<void(Painter&)>& paint);
     std::uint64_t held_up_frames() const { return rasters_.held_up_frames(); }
+    /// For tests.
+    std::uint64_t glyphs_made_for_tests() const { return glyphs_.made_for_tests(); }
     /// A new scene: what the last one foresaw and never showed is kept no longer than what it showed.
     void begin_scene() { rasters_.forget_awaited(); }
 

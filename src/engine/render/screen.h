@@ -21,9 +21,15 @@ public:
     Vec2 size = layout_size;
     /// From 0 up. Lower levels throw fewer particles.
     int quality = highest_quality;
-    /// For tests: each frame drawn first waits for the pictures that spare threads are making ahead, so that how soon
-    /// they are ready is counted in frames, whatever else the machine is doing.
-    bool awaits_pictures_made_ahead = false;
+    /// Hooks for tests, which the game neither sets nor reads.
+    struct ForTests {
+        /// Each frame drawn first waits for the pictures that spare threads are making ahead, so that how soon they
+        /// are ready is counted in frames, whatever else the machine is doing.
+        bool awaits_pictures_made_ahead = false;
+        /// How many glyphs have been made so far.
+        std::function<std::uint64_t()> glyphs_made;
+    };
+    ForTests for_tests;
 
     /// Pixels per layout unit.
     float layout_scale() const { return std::min(size.x / layout_size.x, size.y / layout_size.y); }

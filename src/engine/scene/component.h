@@ -29,6 +29,8 @@ public:
     void set_enabled(bool enabled);
     /// Enabled, on an object that is active in the scene: between `on_enable` and `on_disable`.
     bool is_running() const { return is_running_; }
+    /// Whether `awake` has run.
+    bool is_awake() const { return is_awake_; }
 
     /// Runs `routine` at once up to its first wait. It ends when the object is deactivated or this component is
     /// destroyed, and does not begin on an inactive object.
@@ -57,8 +59,9 @@ public:
     virtual void on_disable() {}
     /// Only if `awake` has run.
     virtual void on_destroy() {}
-    /// On a copy that is only painted ahead and never wakes, the look that `awake` would give its object, so that
-    /// what is made ahead for it is what will be shown. For a component whose `awake` sets how its object looks.
+    /// For a component whose `awake` sets how its object looks: gives it that look, so that what is painted ahead is
+    /// what will be shown. It runs on a copy that is only painted and never wakes, so it touches its own object alone
+    /// (its components, and those that it adds), and a second run changes nothing, as when `awake` calls it too.
     virtual void look_as_if_awake() {}
 
     virtual void on_trigger_enter(Collider& /*other*/) {}

@@ -17,19 +17,6 @@ constexpr double delay = 0.1;
 constexpr int parts_a_frame = 64;
 /// Frames between two looks for what has come since.
 constexpr int frames_between_gatherings = 30;
-/// A picture is foreseen in an image whose own picture has a shape within this ratio of its own.
-constexpr float most_shape_ratio = 1.25f;
-
-float shape(const Sprite& sprite) {
-    const Vec2 size = sprite.size();
-    return size.y > 0 ? size.x / size.y : 0;
-}
-
-bool fits(const Sprite& sprite, const Image& image) {
-    if (!image.sprite || sprite == image.sprite) return false;
-    const float ratio = shape(sprite) / shape(image.sprite);
-    return ratio <= most_shape_ratio && ratio >= 1 / most_shape_ratio;
-}
 
 template <class T, class Key>
 bool is_new(std::map<Key, Ref<T>>& seen, const Key& key, T& target) {
@@ -45,37 +32,71 @@ bool is_in_ui(const Object& object) {
     return false;
 }
 
-/// Calls `found` with each picture that a component in the subtree holds, and each of its images that could show it.
+/// Calls `found` with each picture that a component in the subtree declares it may show in an image in place of that
+/// image's own, and that image.
 void each_picture_instead(Object& object, const std::function<void(Image&, const Sprite&)>& found) {
     for (const auto& component : object.component_list()) {
         const TypeInfo* info = registry::find_of(*component);
         if (!info) continue;
-        std::vector<const Sprite*> sprites;
-        std::vector<Image*> images;
-        info->visit_fields(component.get(), [&](const std::type_info& type, const void* value) {
-            if (type == typeid(Sprite)) sprites.push_back(static_cast<const Sprite*>(value));
-            if (type == typeid(Ref<Image>)) images.push_back(static_cast<const Ref<Image>*>(value)->get());
-        });
-        for (Image* image : images)
-            for (const Sprite* sprite : sprites)
-                if (image && fits(*sprite, *image)) found(*image, *sprite);
+        const void* owner = dynamic_cast<const void*>(component.get());
+        for (const TypeInfo::Field& field : info->fields)
+            for (const auto& shown_on : field.shown_on) {
+                auto* image = dynamic_cast<Image*>(shown_on(owner));
+                if (!image) continue;
+                field.visit(owner, [&](const std::type_info& type, const void* value) {
+                    if (type != typeid(Sprite)) return;
+                    const auto& sprite = *static_cast<const Sprite*>(value);
+                    if (sprite != image->sprite) found(*image, sprite);
+                });
+            }
     }
     for (const auto& child : object.child_list()) each_picture_instead(*child, found);
 }
 
-void look_as_if_awake(Object& object) {
+/// Gives a copy the look that its components will take as they wake. A copy of a live subtree, `original`, is copied
+/// in the same order; what has woken there looks as it does already, whatever the game has done to it since.
+void look_as_if_awake(Object& copy, const Object* original = nullptr) {
     // Taking a look may add components, such as a label's outline, which need none.
-    const std::size_t count = object.component_list().size();
+    const std::size_t count = copy.component_list().size();
     for (std::size_t index = 0; index < count; ++index) {
-        Component& component = *object.component_list()[index];
+        if (original && original->component_list()[index]->is_awake()) continue;
+        Component& component = *copy.component_list()[index];
         component.guarded([&] { component.look_as_if_awake(); });
     }
-    for (const auto& child : object.child_list()) look_as_if_awake(*child);
+    const auto& children = copy.child_list();
+    for (std::size_t index = 0; index < children.size(); ++index)
+        look_as_if_awake(*children[index], original ? original->child_list()[index].get() : nullptr);
 }
 
+/// An inactive object under `parent` that fills it, so that a copy under it is laid out as under `parent` itself and
+/// never wakes.
+Object& stand_in_under(Object& parent, const std::string& name) {
+    Object& stand_in = create_object("foreseen " + name, parent);
+    stand_in.set_active(false);
+    stand_in.layout.anchor_min = {0, 0};
+    stand_in.layout.anchor_max = {1, 1};
+    return stand_in;
+}
+
+/// The pictures of an inactive part of the UI, as it will look once it is shown. It is painted as a copy beside it,
+/// since its own components have not woken to give it their look, and the game is not to see them take it early.
+void foresee_as_shown(Object& hidden) {
+    Object& stand_in = stand_in_under(*hidden.parent(), hidden.name);
+    try {
+        Object& copy = clone(hidden, stand_in);
+        look_as_if_awake(copy, &hidden);
+        foresee_ui(copy);
+    } catch (const Error&) {
+        // A component that was never registered cannot be copied; the part is painted as it stands.
+        foresee_ui(hidden);
+    }
+    destroy(stand_in);
+}
+
+/// Only the image itself: what lies under it shows as it would with its own picture.
 void paint_instead(Image& image, const Sprite& sprite) {
     const Sprite shown = std::exchange(image.sprite, sprite);
-    foresee_ui(image.object(), true);
+    foresee_alone(image.object());
     image.sprite = shown;
 }
 
@@ -179,16 +200,12 @@ void Foresight::gather_components(Object& object) {
 
 void Foresight::run(const Job& job) {
     if (const Ref<Object> hidden = job.hidden) {
-        if (!hidden->is_active()) foresee_ui(*hidden);
+        if (!hidden->is_active()) foresee_as_shown(*hidden);
     } else if (const Ref<Image> image = job.image) {
         paint_instead(*image, job.sprite);
     } else if (const Ref<Object> parent = job.parent) {
-        // A copy under an inactive stand-in never wakes, so it touches nothing; it shows what the pictures will be,
-        // and goes.
-        Object& stand_in = create_object("foreseen " + job.shown_later.path(), parent);
-        stand_in.set_active(false);
-        stand_in.layout.anchor_min = {0, 0};
-        stand_in.layout.anchor_max = {1, 1};
+        // A copy that never wakes touches nothing; it shows what the pictures will be, and goes.
+        Object& stand_in = stand_in_under(*parent, job.shown_later.path());
         Object& shown = instantiate(job.shown_later, stand_in);
         look_as_if_awake(shown);
         foresee_ui(shown, true);

@@ -37,11 +37,11 @@ private:
 };
 
 /// Has the pictures that the UI may show before long made on spare threads, a while after a scene has begun, so that
-/// nothing new appears with a hitch. It learns them from what the scene holds, and takes them in this order, while
-/// the renderer has room for them: the templates of its `ShownLater` components; each picture that a UI component
-/// holds but does not show, at the size of each image of that component that is on the screen and whose picture has
-/// about its shape (a switch that shows "on" or "off", a background that changes with the panel); the inactive parts
-/// of the UI; and the same pictures for images in those. A few a frame, so that no frame takes long.
+/// nothing new appears with a hitch. It learns them from what the scene holds: the pictures that a UI component
+/// declares it may show in an image in place of that image's own (`FieldDeclaration::shown_on`), at that image's
+/// size; the templates of its `ShownLater` components; and the inactive parts of the UI. A template or an inactive
+/// part is painted as a copy that never wakes, in the look that its components give as they wake. It takes them in
+/// the order of `Rank`, a few a frame so that no frame takes long, while the renderer has room for them.
 class Foresight {
 public:
     void begin_scene();
@@ -58,6 +58,8 @@ private:
         Sprite sprite{};
     };
 
+    /// The one order in which what is foreseen is made, while more of it waits: the other pictures of images on the
+    /// screen, the templates that are due, the inactive parts of the UI, and the other pictures of images in those.
     enum Rank { instead_rank, later_rank, hidden_rank, hidden_instead_rank, ranks };
 
     void gather_shown_later();

@@ -48,12 +48,13 @@ public:
 /// A shadow on every side. On a text it is a round stroke, a twelfth of the font size wide for a distance of 1.
 class Outline final : public Shadow {};
 
-/// The running effects on one object; each may be null.
+/// The effects that a graphic is drawn with: those running on its object, or for a graphic painted ahead, those that
+/// will run once it is shown. Each may be null.
 struct GraphicEffects {
     const Shadow* shadow = nullptr;
     const Outline* outline = nullptr;
 
-    explicit GraphicEffects(const Object& object);
+    explicit GraphicEffects(const Graphic& graphic);
 };
 
 } // namespace engine

@@ -88,7 +88,7 @@ void Image::draw(Painter& painter, const UiPlace& place) {
         moved.transform.origin = place.transform.point(offset);
         draw_once(painter, moved, effect.color_under(*this));
     };
-    const GraphicEffects effects(object());
+    const GraphicEffects effects(*this);
     if (effects.shadow) draw_copy(*effects.shadow, effects.shadow->distance);
     if (effects.outline)
         for (const Vec2 side : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{-1, -1}})

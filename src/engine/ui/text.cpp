@@ -46,7 +46,7 @@ void Text::draw(Painter& painter, const UiPlace& place) {
     const Rect reach = Rect::around(place.rect.center(), place.rect.size() + lines.extent() * 2);
     if (!place.transform.bounds(reach).overlaps(painter.clip())) return;
 
-    const GraphicEffects effects(object());
+    const GraphicEffects effects(*this);
     const float alignment = align == Align::left ? 0 : align == Align::right ? 1 : 0.5f;
     const float stroke = effects.outline ? std::abs(effects.outline->distance.x) * stroke_per_distance : 0;
     const auto draw_effect = [&](const Shadow& effect, Vec2 offset) {

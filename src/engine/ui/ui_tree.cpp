@@ -63,18 +63,33 @@ UiPlace place_of(const Object& object) {
     return place_in(place_of(*parent), object);
 }
 
-void foresee_subtree(Painter& painter, Object& object, const UiPlace& place, bool with_hidden) {
+void foresee_graphic(Painter& painter, Object& object, const UiPlace& place) {
     for (const auto& component : object.component_list()) {
         auto* graphic = component->is_enabled() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
         if (!graphic) continue;
         graphic->guarded([&] { graphic->draw(painter, place); });
         break;
     }
+}
+
+void foresee_subtree(Painter& painter, Object& object, const UiPlace& place, bool with_hidden) {
+    foresee_graphic(painter, object, place);
     for (const auto& child : object.child_list()) {
         const Vec3 scale = child->local_scale();
         if ((!child->is_active() && !with_hidden) || scale.x == 0 || scale.y == 0) continue;
         foresee_subtree(painter, *child, place_in(place, *child), with_hidden);
     }
+}
+
+void foresee_with(const std::function<void(Painter&)>& paint) {
+    const Screen& screen = Screen::get();
+    if (!screen.foresee) return;
+    screen.foresee([&](Painter& painter) {
+        // What lies off the screen now may be scrolled into it.
+        constexpr float far = 1e9f;
+        painter.set_clip({{-far, -far}, {far, far}});
+        paint(painter);
+    });
 }
 
 } // namespace
@@ -123,14 +138,11 @@ void paint_ui(Painter& painter) {
 }
 
 void foresee_ui(Object& root, bool with_hidden) {
-    const Screen& screen = Screen::get();
-    if (!screen.foresee) return;
-    screen.foresee([&](Painter& painter) {
-        // What lies off the screen now may be scrolled into it.
-        constexpr float far = 1e9f;
-        painter.set_clip({{-far, -far}, {far, far}});
-        foresee_subtree(painter, root, place_of(root), with_hidden);
-    });
+    foresee_with([&](Painter& painter) { foresee_subtree(painter, root, place_of(root), with_hidden); });
+}
+
+void foresee_alone(Object& object) {
+    foresee_with([&](Painter& painter) { foresee_graphic(painter, object, place_of(object)); });
 }
 
 } // namespace engine

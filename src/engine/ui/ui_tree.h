@@ -29,5 +29,7 @@ void paint_ui(Painter& painter);
 /// and the glyphs of its texts made at once, so that it appears without a hitch. Inactive objects inside it are left
 /// out, unless `with_hidden`: for those that code shows later, or a copy whose components never run to show them.
 void foresee_ui(Object& root, bool with_hidden = false);
+/// The same for the object's own graphic, and nothing under it.
+void foresee_alone(Object& object);
 
 } // namespace engine

@@ -10,7 +10,10 @@ REGISTER_COMPONENT(ItemSelect);
 
 void ItemSelect::describe(Schema<ItemSelect>& schema) {
     schema.field("itemType", &ItemSelect::itemType, {"Level", "Car"});
-    schema.field("itemIcons", &ItemSelect::itemIcons);
+    schema.field("itemIcons", &ItemSelect::itemIcons)
+        .shown_on(&ItemSelect::currentItemImage)
+        .shown_on(&ItemSelect::prevItemImage)
+        .shown_on(&ItemSelect::nextItemImage);
     schema.field("itemsPrice", &ItemSelect::itemsPrice);
     schema.field("currentItemImage", &ItemSelect::currentItemImage);
     schema.field("prevItemImage", &ItemSelect::prevItemImage);
