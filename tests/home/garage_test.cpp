@@ -1,10 +1,10 @@
 #include "engine/render/screen.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/garage_selector_gui.h"
 #include "home/home_fixture.h"
 #include "home/upgrade_car.h"
 #include "home/vehicle_selector.h"
-#include "race/start_point.h"
 #include "support/content_counts.h"
 
 namespace game {
@@ -53,10 +53,20 @@ TEST_F(Garage, ADragLandsOnTheSameCardOnEveryShapeOfScreen) {
 TEST_F(Garage, HasACardAndAPriceForEveryVehicleThatARaceCanStartWith) {
     enter_garage();
     const garage_selector_GUI& garage = garage_selector_GUI::of_home();
-    EXPECT_EQ(garage.vehicle_count(), StartPoint::vehicle_count());
-    EXPECT_EQ(StartPoint::vehicle_count(), vehicles_in_content());
+    const std::vector<std::string> vehicles = vehicles_in_content_list();
+    ASSERT_EQ(garage.vehicle_count(), std::ssize(vehicles));
     // Between a spacer at either end.
-    EXPECT_EQ(garage.object().find("LevelRoot")->child_count(), vehicles_in_content() + 2);
+    const Object& cards = *garage.object().find("LevelRoot");
+    ASSERT_EQ(cards.child_count(), std::ssize(vehicles) + 2);
+    for (int vehicle = 0; vehicle < std::ssize(vehicles); ++vehicle) {
+        SCOPED_TRACE(vehicles[vehicle]);
+        // The card in the vehicle's slot shows that vehicle, and the garage's line for it locks and prices that card.
+        const Object& card = cards.child(vehicle + 1);
+        EXPECT_EQ(card.find("car")->get<Image>()->sprite.path(), vehicles[vehicle] + "/card");
+        const garage_selector_GUI::Item& line = garage._item[vehicle];
+        EXPECT_EQ(line.lockMask->object().parent().get(), &card);
+        EXPECT_EQ(line.mapPrice->object().parent()->parent()->parent().get(), &card);
+    }
 }
 
 TEST_F(Garage, FlicksInQuickSuccessionEachMoveOneCard) {
