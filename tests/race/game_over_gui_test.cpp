@@ -242,6 +242,25 @@ TEST_F(ResultTest, TheSharedSquareHoldsTheWholeBodyAndRecordButNoVideoSignOnEver
     }
 }
 
+TEST_F(ResultTest, TheResultsButtonsAndRibbonAreHiddenAroundTheRewardAndTheShareSheet) {
+    show_result(true, 1, 500);
+    wait_until([this] { return play().can_reach("open_chest_btn"); });
+    script("tap \"OPEN\"\n wait 1");
+    Object& buttons = *game_over_GUI::Instance->button_container;
+    Object& ribbon = *game_over_GUI::Instance->WIN_GROUP->find("ribbon");
+    EXPECT_FALSE(is_seen(buttons));
+    EXPECT_FALSE(is_seen(ribbon));
+
+    script("tap receive_GUI/panel/close_btn\n wait 3");
+    EXPECT_TRUE(is_seen(buttons));
+    const std::string picture = App::get().info.data_folder + "/picture.png";
+    ASSERT_TRUE(Pixmap(8, 8).save_png(picture));
+    App::get().share({.file = picture, .subject = "", .text = "", .title = ""});
+    play().wait(1);
+    EXPECT_FALSE(is_seen(buttons));
+    EXPECT_FALSE(is_seen(ribbon));
+}
+
 TEST_F(ResultTest, OnlyALongerRunIsARecord) {
     script("set BestDistance0 int 120");
     for (const auto& [distance, best] : {std::pair{119, 120}, {120, 120}, {121, 121}}) {
