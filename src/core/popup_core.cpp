@@ -4,7 +4,6 @@
 #include "core/effect_popup_show.h"
 #include "core/game_controller.h"
 #include "core/helper.h"
-#include "engine/ui/image.h"
 #include "engine/ui/ui_tree.h"
 
 namespace game {
@@ -18,8 +17,6 @@ std::string_view piece_after(std::string_view text, char mark) {
     return text.substr(0, text.find(mark));
 }
 
-constexpr float covering_shade = 0.94f;
-
 } // namespace
 
 REGISTER_COMPONENT(popup_core);
@@ -32,7 +29,6 @@ void popup_core::show(bool is_sound) {
     }
     if (is_ads && game_controller::Instance) game_controller::Instance->hide_ads_banner();
     object().move_to_front();
-    shade_dialogs_beneath();
     // A reused dialog is named "[uses]template".
     analytics_v3::log("popup", "show", analytics_v3::without_blanks(piece_after(piece_after(object().name, ']'), ')')));
 }
@@ -46,19 +42,11 @@ void popup_core::close_out_side() {
     hide("close_out_side");
 }
 
-void popup_core::shade_dialogs_beneath() {
-    const Ref<Object> shade = object().find("shade");
-    const Ref<Image> fill = shade ? shade->get<Image>() : nullptr;
-    if (!fill || !shade->is_active()) return;
-    if (!own_shade_) own_shade_ = fill->color;
-    fill->color = *own_shade_;
-    if (is_over_another_dialog()) fill->color.a = std::max(fill->color.a, covering_shade);
-}
-
-bool popup_core::is_over_another_dialog() const {
+bool popup_core::has_dialog_above() const {
+    bool is_past = false;
     for (const UiItem& item : list_ui()) {
-        if (item.object == &object()) return false;
-        const Ref<popup_core> dialog = item.object->get<popup_core>();
+        if (item.object == &object()) is_past = true;
+        const Ref<popup_core> dialog = is_past ? item.object->get<popup_core>() : nullptr;
         if (dialog && dialog.get() != this) return true;
     }
     return false;

@@ -2,8 +2,6 @@
 
 #include "core/game.h"
 
-#include <optional>
-
 namespace game {
 
 /// Base of the dialogs, each of which is made once and then only shown and hidden.
@@ -30,15 +28,11 @@ public:
     void close();
     void close_out_side();
 
+    /// Another open dialog is drawn over this one, on any canvas.
+    bool has_dialog_above() const;
+
 private:
     void hide(std::string_view action);
-    /// Over another open dialog, the shade all but hides that one, whose frame and close button would otherwise read
-    /// as this one's.
-    void shade_dialogs_beneath();
-    bool is_over_another_dialog() const;
-
-    /// The shade's own colour, for when nothing lies beneath.
-    std::optional<Color> own_shade_;
 };
 
 } // namespace game

@@ -126,14 +126,6 @@ void daily_reward_v2::load() {
     if (!is_under_a_dialog) popup.show(true);
 }
 
-bool daily_reward_v2::has_dialog_above() const {
-    const std::vector<Object*> siblings = object().parent()->children();
-    const auto self = std::ranges::find(siblings, &object());
-    return self != siblings.end() && std::any_of(std::next(self), siblings.end(), [](const Object* sibling) {
-               return sibling->is_active() && sibling->get<popup_core>();
-           });
-}
-
 void daily_reward_v2::update() {
     // The overlay outlives the home scene, and the tutorial can start a race over this popup.
     if (!home_GUI::Instance) return close();

@@ -57,7 +57,6 @@ public:
     static void test();
 
 private:
-    bool has_dialog_above() const;
     void awake() override { Instance = this; }
     void update() override;
 };

@@ -1,5 +1,6 @@
 #include "home/house_ad_card.h"
 
+#include "core/stored_keys.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -17,6 +18,15 @@ void HouseAdCard::Slide::describe(Schema<Slide>& schema) {
     schema.field("title", &Slide::title);
     schema.field("caption", &Slide::caption);
     schema.field("picture", &Slide::picture);
+    schema.field("map", &Slide::map);
+    schema.field("vehicle", &Slide::vehicle);
+}
+
+bool HouseAdCard::Slide::is_owned() const {
+    const auto is_stored = [](const char* prefix, int index) {
+        return index >= 0 && settings::get_int(stored_keys::indexed(prefix, index)) != 0;
+    };
+    return is_stored(stored_keys::level_prefix, map) || is_stored(stored_keys::car_prefix, vehicle);
 }
 
 void HouseAdCard::describe(Schema<HouseAdCard>& schema) {
@@ -33,10 +43,23 @@ void HouseAdCard::describe(Schema<HouseAdCard>& schema) {
 }
 
 void HouseAdCard::show_slide(std::size_t number) {
-    if (slides.empty()) return;
-    slide_ = number % slides.size();
+    const std::vector<const Slide*> shown = slides_to_show();
+    if (shown.empty()) return;
+    slide_ = number % shown.size();
     slide_age_ = 0;
-    put(slides[slide_]);
+    put(*shown[slide_]);
+}
+
+std::vector<const HouseAdCard::Slide*> HouseAdCard::slides_to_show() const {
+    std::vector<const Slide*> on_sale;
+    std::vector<const Slide*> spare;
+    for (const Slide& slide : slides) {
+        if (!slide.advertises_something())
+            spare.push_back(&slide);
+        else if (!slide.is_owned())
+            on_sale.push_back(&slide);
+    }
+    return on_sale.empty() ? spare : on_sale;
 }
 
 void HouseAdCard::put(const Slide& slide) {

@@ -9,12 +9,20 @@ namespace game {
 /// optional.
 class HouseAdCard final : public Component {
 public:
+    /// A slide that names a map or a vehicle advertises it, and shows only while the player does not own it. The
+    /// slides that name neither show only when every other slide's map or vehicle is owned.
     struct Slide {
         std::string title;
         std::string caption;
         Sprite picture;
+        /// Their indexes, or -1.
+        int map = -1;
+        int vehicle = -1;
 
         static void describe(Schema<Slide>& schema);
+
+        bool advertises_something() const { return map >= 0 || vehicle >= 0; }
+        bool is_owned() const;
     };
 
     std::vector<Slide> slides;
@@ -34,7 +42,7 @@ public:
 
     static void describe(Schema<HouseAdCard>& schema);
 
-    /// Counts round the slides.
+    /// Counts round the slides that may show now.
     void show_slide(std::size_t number);
     void close() { destroy(object()); }
 
@@ -43,6 +51,7 @@ private:
     void update() override;
     void show_countdown();
     void put(const Slide& slide);
+    std::vector<const Slide*> slides_to_show() const;
 
     std::size_t slide_ = 0;
     double slide_age_ = 0;

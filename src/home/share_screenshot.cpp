@@ -6,6 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_tree.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,44 +27,101 @@ std::string in_data_folder(const char* file_name) {
     return (std::filesystem::path(App::get().info.data_folder) / file_name).string();
 }
 
-/// Where the pictures below `object` are drawn, in the pixels of a picture of the screen of that size: from its top
-/// left corner, y down. Empty when none is drawn.
-Rect drawn_area(const Object& object, const Projection& view, Vec2 picture_size) {
+/// `object` itself or one of its descendants.
+bool is_within(const Object& item, const Object& object) {
+    for (const Object* at = &item; at; at = at->parent().get())
+        if (at == &object) return true;
+    return false;
+}
+
+Rect nothing_drawn() {
     constexpr float far = std::numeric_limits<float>::max();
-    Rect area{{far, far}, {-far, -far}};
+    return {{far, far}, {-far, -far}};
+}
+
+/// Where `object` and what lies below it are drawn, in the pixels of a picture of the screen of that size: from its
+/// top left corner, y down. Empty when nothing is drawn.
+Rect drawn_area(const Object& object, const std::vector<UiItem>& ui, Vec2 picture_size) {
+    Rect area = nothing_drawn();
     if (!object.is_active_in_scene()) return area;
+    const Ref<Camera> camera = Camera::main();
     for (const Ref<SpriteRenderer>& picture : object.get_all_below<SpriteRenderer>()) {
         const float depth = picture->object().position().z;
-        if (!picture->is_enabled() || !picture->sprite || !view.sees(depth)) continue;
+        if (!camera || !picture->is_enabled() || !picture->sprite || !camera->projection().sees(depth)) continue;
         // Seen straight on, so the corners stay corners.
         const Rect world = picture->bounds();
-        for (const Vec2 corner : {world.min, world.max}) {
-            const Vec2 pixel = view.to_screen(Vec3(corner, depth)) * picture_size / view.screen;
-            area = area.including(Vec2{pixel.x, picture_size.y - pixel.y});
-        }
+        for (const Vec2 corner : {world.min, world.max})
+            area = area.including(screen_to_picture(camera->world_to_screen(Vec3(corner, depth)).xy(), picture_size));
+    }
+    for (const UiItem& item : ui) {
+        if (!is_within(*item.object, object) || !item.object->get<Graphic>()) continue;
+        const Rect drawn = item.place.transform.bounds(item.place.rect);
+        for (const Vec2 corner : {drawn.min, drawn.max}) area = area.including(screen_to_picture(corner, picture_size));
     }
     return area;
 }
 
+/// Moves the camera along x, for as long as it lives, so that the picture holds `subject` in its middle.
+class CameraCentred {
+public:
+    explicit CameraCentred(const Ref<Object>& subject) {
+        const Ref<Camera> camera = Camera::main();
+        if (!subject || !subject->is_active_in_scene() || !camera) return;
+        camera_ = &camera->object();
+        place_ = camera_->position();
+        camera_->set_position({subject->position().x, place_.y, place_.z});
+    }
+    CameraCentred(const CameraCentred&) = delete;
+    CameraCentred& operator=(const CameraCentred&) = delete;
+    ~CameraCentred() {
+        if (camera_) camera_->set_position(place_);
+    }
+
+private:
+    Ref<Object> camera_;
+    Vec3 place_;
+};
+
+/// Takes what the share sheet should not show off the screen, for as long as it lives.
+class SignsHidden {
+public:
+    SignsHidden() {
+        for (const Ref<hidden_in_shares>& sign : find_all_of_type<hidden_in_shares>()) {
+            if (!sign->object().is_active()) continue;
+            sign->object().set_active(false);
+            hidden_.emplace_back(&sign->object());
+        }
+    }
+    SignsHidden(const SignsHidden&) = delete;
+    SignsHidden& operator=(const SignsHidden&) = delete;
+    ~SignsHidden() {
+        for (const Ref<Object>& sign : hidden_)
+            if (sign) sign->set_active(true);
+    }
+
+private:
+    std::vector<Ref<Object>> hidden_;
+};
+
 /// Saves the picture of the screen, and tells where each of `subjects` is in it. Nothing when it cannot be saved.
-std::optional<std::vector<Rect>> save_screen(const std::string& file, const std::vector<Ref<Object>>& subjects) {
-    const Ref<Object> banner = find_with_tag("AdBanner");
-    if (banner) banner->set_active(false);
+std::optional<std::vector<Rect>> save_screen(const std::string& file, const std::vector<Ref<Object>>& subjects,
+                                             const Ref<Object>& centred) {
+    const SignsHidden signs;
+    const CameraCentred view(centred);
     std::optional<std::vector<Rect>> areas;
     try {
         const auto& capture = Screen::get().capture;
         const Pixmap picture = capture ? capture() : Pixmap();
         if (capture && picture.save_png(file)) {
-            areas.emplace();
-            const Ref<Camera> camera = Camera::main();
             const Vec2 size{static_cast<float>(picture.width), static_cast<float>(picture.height)};
+            const std::vector<UiItem> ui = list_ui();
+            areas.emplace();
             for (const Ref<Object>& subject : subjects)
-                if (subject && camera) areas->push_back(drawn_area(*subject, camera->projection(), size));
+                areas->push_back(subject ? drawn_area(*subject, ui, size) : nothing_drawn());
         }
     } catch (const Error& error) {
         log::warning(error.what());
     }
-    if (banner) banner->set_active(true);
     return areas;
 }
 
@@ -95,6 +154,7 @@ int square_start(int length, int side, const std::vector<Rect>& keep, float (*al
 } // namespace
 
 REGISTER_COMPONENT(ShareScreenshot);
+REGISTER_COMPONENT(hidden_in_shares);
 
 std::string ShareScreenshot::fullPathScreenshot() {
     return in_data_folder(ScreenshotName);
@@ -116,7 +176,8 @@ Routine ShareScreenshot::TakeScreenshotAndShare(std::string message, vorn_event 
     when_finished_ = std::move(callback);
     co_await end_of_frame();
 
-    const std::optional<std::vector<Rect>> kept_areas = save_screen(fullPathScreenshot(), keep_in_square);
+    const std::optional<std::vector<Rect>> kept_areas =
+        save_screen(fullPathScreenshot(), keep_in_square, centre_in_picture);
     bool has_picture = kept_areas.has_value();
     if (has_picture) {
         co_await seconds(pause_between_steps);

@@ -5,6 +5,9 @@
 
 namespace game {
 
+/// Marks what no shared picture shows, such as the ad banner and the video sign: they are hidden while it is taken.
+class hidden_in_shares final : public Component {};
+
 /// Hands a square picture of the screen to the share sheet.
 class ShareScreenshot final : public Component {
 public:
@@ -14,9 +17,12 @@ public:
     static inline int last_game_over_ID = -1;
 
     bool isProcessing = false;
-    /// Objects of the world that the square shows whole, however far from the middle they are: the first, and then
-    /// each of the others that fits in with it. The result screen names the car here.
+    /// Objects of the world or of the UI that the square shows whole, however far from the middle they are: the first,
+    /// and then each of the others that fits in with it. The result screen names the car and the record mark here.
     std::vector<Ref<Object>> keep_in_square;
+    /// An object of the world that the picture shows in its middle: for the picture alone, the camera moves along x to
+    /// bring it there. None leaves the camera where it is.
+    Ref<Object> centre_in_picture;
 
     static std::string fullPathScreenshot();
     static std::string fullPathScreenshotSquare();

@@ -23,12 +23,18 @@ namespace {
 constexpr const char* last_show_index_key = "last_show_index_vehicle";
 constexpr int first_slot = 1;
 constexpr float slot_width = 800;
-constexpr float side_card_scale = 0.52f;
 constexpr TweenOptions glide{.seconds = 0.25f, .ease = Ease::out_cubic};
 
 /// Snapping looks at a window of the layout's width in the middle of the screen, so that a drag of the same length
 /// does the same on every shape of screen.
 constexpr float window_width = Screen::layout_size.x;
+
+/// A card's picture of its vehicle, as wide as the card template draws it.
+constexpr float vehicle_picture_width = 680;
+/// Between a neighbour's picture and the window's edge, which is the screen's on every shape up to 16:9.
+constexpr float edge_margin = 24;
+/// Small enough that the neighbours on either side show whole.
+constexpr float side_card_scale = (window_width / 2 - slot_width - edge_margin) / (vehicle_picture_width / 2);
 
 float x_in_window(const Object& slot) {
     return (slot.position().x - screen_size().x / 2) / Screen::get().layout_scale() + window_width / 2;
@@ -77,7 +83,7 @@ void vehicle_selector::start() {
 void vehicle_selector::late_update() {
     for (const auto& slot : level_root().child_list()) {
         const float slots_from_middle = std::abs(x_in_window(*slot) - window_width / 2) / slot_width;
-        slot->set_local_scale(mix(1.0f, side_card_scale, slots_from_middle));
+        slot->set_local_scale(std::max(mix(1.0f, side_card_scale, slots_from_middle), 0.0f));
     }
 }
 

@@ -22,6 +22,7 @@
 #include "race/goals_obj.h"
 #include "race/pause_gui.h"
 #include "race/play_gui.h"
+#include "race/start_point.h"
 
 namespace game {
 namespace {
@@ -124,7 +125,7 @@ Routine GameManager::begin_race() {
 }
 
 void GameManager::init_start_point() {
-    resources_controller_v1::load_prefab_CLONE("racing/StartPoint", helper::GUI()->parent(), true);
+    resources_controller_v1::load_prefab_CLONE(StartPoint::template_path, helper::GUI()->parent(), true);
 }
 
 void GameManager::init_finish_flag() {

@@ -171,9 +171,13 @@ void game_over_GUI::open_chest() {
 
 void game_over_GUI::shareWork() {
     hideForScreenShot();
-    // The body, or after a crash what is left of it, and then the wheels, which a crash may have thrown far.
-    if (const Ref<GameManager> race = GameManager::Instance; race && race->player)
-        shareScreenshot->keep_in_square = {find_with_tag("Car"), race->player->parent()};
+    // The body, or after a crash what is left of it, in the middle; the record mark, which then fits beside it; and the
+    // wheels, which a crash may have thrown far.
+    if (const Ref<GameManager> race = GameManager::Instance; race && race->player) {
+        const Ref<Object> body = find_with_tag("Car");
+        shareScreenshot->centre_in_picture = body;
+        shareScreenshot->keep_in_square = {body, record_txt->object(), race->player->parent()};
+    }
     shareScreenshot->Share(social_share_GUI::GetMessage(), [screen = Ref<game_over_GUI>(this)] {
         if (screen) screen->showForScreenshot();
     });

@@ -12,11 +12,18 @@ void StartPoint::describe(Schema<StartPoint>& schema) {
 }
 
 int StartPoint::vehicle_count() {
-    const Data* start_point = Library::get().tree(Library::Kind::object_template, "racing/StartPoint");
-    const Data* component = start_point ? start_point->find("StartPoint") : nullptr;
+    const Data* start_point = Library::get().tree(Library::Kind::object_template, template_path);
+    if (!start_point) throw Error(fmt::format("there is no template \"{}\"", template_path));
+    return static_cast<int>(vehicle_templates(*start_point).size());
+}
+
+std::vector<std::string> StartPoint::vehicle_templates(const Data& start_point) {
+    const Data* component = start_point.find("StartPoint");
     const Data* list = component ? component->find("cars") : nullptr;
     if (!list) throw Error("the start point's template lists no cars");
-    return static_cast<int>(list->list().size());
+    std::vector<std::string> paths;
+    for (const Data& car : list->list()) paths.push_back(car.text());
+    return paths;
 }
 
 void StartPoint::start() {

@@ -12,8 +12,13 @@ public:
 
     static void describe(Schema<StartPoint>& schema);
 
+    static constexpr const char* template_path = "racing/StartPoint";
+
     /// How many vehicles the start point's template lists.
     static int vehicle_count();
+    /// The paths of the vehicles' templates, read from the start point's template tree. Raises an `Error` when it lists
+    /// none. This is the one reader of that list that does without a running game.
+    static std::vector<std::string> vehicle_templates(const Data& start_point);
 
 private:
     void start() override;

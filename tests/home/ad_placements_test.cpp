@@ -1,10 +1,12 @@
 #include "core/game_controller.h"
 #include "core/money_controller.h"
 #include "core/sound_manager.h"
+#include "engine/base/error.h"
 #include "engine/render/pixmap.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "home/ad_facebook_game_over.h"
 #include "home/ad_plane_manager.h"
 #include "home/house_ad_card.h"
@@ -12,6 +14,9 @@
 #include "home/video_btn_popup_obj.h"
 #include "race/game_over_gui.h"
 #include "support/game_test.h"
+
+#include <set>
+#include <sstream>
 
 namespace game {
 namespace {
@@ -59,6 +64,49 @@ TEST_F(AdPlacementsTest, TheBannersNextPictureIsReadyBeforeItsSlideComes) {
     draw_for(1.6);
     EXPECT_NE(card.picture_img->sprite, first);
     EXPECT_EQ(Screen::get().held_up_frames(), held_up);
+}
+
+TEST_F(AdPlacementsTest, TheHouseCardsAdvertiseOnlyMapsAndVehiclesThatThePlayerDoesNotOwn) {
+    struct Case {
+        const char* owned;
+        std::set<std::string> maps, vehicles;
+    };
+    const Case cases[] = {
+        {"",
+         {"RIDE THE\nDUNES", "INTO THE\nWOODS", "BREAK\nTHE ICE", "MIND\nTHE GAP", "OWN THE\nNIGHT", "FEEL THE\nHEAT"},
+         {"MONSTER TRUCK", "HOT ROD", "POLICE CAR", "LORRY", "MUSCLE CAR", "PICKUP"}},
+        {"Level1 Level2 Level3 Level5 Car1 Car2 Car3 Car5 Car6", {"MIND\nTHE GAP", "FEEL THE\nHEAT"}, {"MUSCLE CAR"}},
+        {"Level1 Level2 Level3 Level4 Level5 Level6 Car1 Car2 Car3 Car4 Car5 Car6",
+         {"EVERY MAP\nIS YOURS"},
+         {"FULL GARAGE"}},
+    };
+    for (const Case& player : cases) {
+        SCOPED_TRACE(player.owned);
+        quit();
+        std::istringstream owned(player.owned);
+        for (std::string key; owned >> key;) script(fmt::format("set {} int 1", key));
+        enter_home();
+        // The banner's card has no title.
+        const auto titled_card = [] {
+            for (const Ref<HouseAdCard>& card : find_all_of_type<HouseAdCard>())
+                if (card->title_txt) return card;
+            throw Error("no titled card is shown");
+        };
+        std::set<std::string> maps;
+        std::set<std::string> vehicles;
+        for (int shown = 0; shown < 8; ++shown) {
+            AdPlaneManager::user->GameOver();
+            play().wait(0.5);
+            maps.insert(titled_card()->title_txt->text);
+            titled_card()->close();
+            ASSERT_TRUE(AdFacebookGameOver::user->OpendFBAdPlane());
+            play().wait(0.5);
+            vehicles.insert(titled_card()->title_txt->text);
+            play().wait(3);
+        }
+        EXPECT_EQ(maps, player.maps);
+        EXPECT_EQ(vehicles, player.vehicles);
+    }
 }
 
 TEST_F(AdPlacementsTest, SoundsWaitForAVideoAndASecondRequestDoesNotLoseItsReward) {

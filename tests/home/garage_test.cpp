@@ -1,10 +1,12 @@
 #include "engine/render/screen.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_tree.h"
 #include "home/garage_selector_gui.h"
 #include "home/home_fixture.h"
+#include "home/home_gui.h"
 #include "home/upgrade_car.h"
 #include "home/vehicle_selector.h"
-#include "race/start_point.h"
 #include "support/content_counts.h"
 
 namespace game {
@@ -53,10 +55,52 @@ TEST_F(Garage, ADragLandsOnTheSameCardOnEveryShapeOfScreen) {
 TEST_F(Garage, HasACardAndAPriceForEveryVehicleThatARaceCanStartWith) {
     enter_garage();
     const garage_selector_GUI& garage = garage_selector_GUI::of_home();
-    EXPECT_EQ(garage.vehicle_count(), StartPoint::vehicle_count());
-    EXPECT_EQ(StartPoint::vehicle_count(), vehicles_in_content());
+    const std::vector<std::string> vehicles = vehicles_in_content_list();
+    ASSERT_EQ(garage.vehicle_count(), std::ssize(vehicles));
     // Between a spacer at either end.
-    EXPECT_EQ(garage.object().find("LevelRoot")->child_count(), vehicles_in_content() + 2);
+    const Object& cards = *garage.object().find("LevelRoot");
+    ASSERT_EQ(cards.child_count(), std::ssize(vehicles) + 2);
+    for (int vehicle = 0; vehicle < std::ssize(vehicles); ++vehicle) {
+        SCOPED_TRACE(vehicles[vehicle]);
+        // The card in the vehicle's slot shows that vehicle, and the garage's line for it locks and prices that card.
+        const Object& card = cards.child(vehicle + 1);
+        EXPECT_EQ(card.find("car")->get<Image>()->sprite.path(), vehicles[vehicle] + "/card");
+        const garage_selector_GUI::Item& line = garage._item[vehicle];
+        EXPECT_EQ(line.lockMask->object().parent().get(), &card);
+        EXPECT_EQ(line.mapPrice->object().parent()->parent()->parent().get(), &card);
+    }
+}
+
+/// Where the object's own rectangle is drawn, in screen pixels; empty when it is not drawn.
+Rect drawn_rect(const Object& object) {
+    for (const UiItem& item : list_ui())
+        if (item.object == &object) return item.place.transform.bounds(item.place.rect);
+    return {};
+}
+
+TEST_F(Garage, TheNeighboursShowWholeAndClearOfTheButtonsBesideThemOnEveryShapeOfScreen) {
+    enter_garage();
+    const Object& starter = *home_GUI::Instance->starter_btn;
+    ASSERT_TRUE(starter.is_active_in_scene());
+    const Object& cards = *find_named("LevelRoot");
+    for (const char* size : {"1024 768", "1280 960", "1280 720", "1920 1080", "2560 1080"}) {
+        for (int slot = 2; slot < cards.child_count() - 2; slot += 2) {
+            SCOPED_TRACE(fmt::format("{}, slot {}", size, slot));
+            script(fmt::format("resize {}", size));
+            find_of_type<vehicle_selector>()->show_item_work(slot);
+            play().frame();
+            const Rect screen{{}, screen_size()};
+            for (const int neighbour : {slot - 1, slot + 1}) {
+                // Of an owned vehicle or of a locked one.
+                const Object& card = cards.child(neighbour);
+                Rect picture = drawn_rect(*card.find("car"));
+                if (picture.is_empty()) picture = drawn_rect(*card.find("car (1)"));
+                ASSERT_FALSE(picture.is_empty());
+                EXPECT_TRUE(screen.contains(picture.min) && screen.contains(picture.max));
+                EXPECT_FALSE(picture.overlaps(drawn_rect(starter)));
+            }
+        }
+    }
 }
 
 TEST_F(Garage, FlicksInQuickSuccessionEachMoveOneCard) {

@@ -1,4 +1,5 @@
 #include "core/helper.h"
+#include "core/receive_gui_popup.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -16,6 +17,7 @@
 #include "home/settings_gui.h"
 #include "home/shop_gui.h"
 #include "home/vehicle_selector.h"
+#include "home/vip_gui.h"
 #include "race/tutorial_gui.h"
 #include "support/content_counts.h"
 
@@ -194,42 +196,42 @@ TEST_F(Home, EveryRewardAndPaymentEndsWithTheCountersOnTheBalances) {
     }
 }
 
-/// How much of the object's light gets through the plain fills drawn over its centre.
-float light_through_shades(const Object& object) {
-    float light = 1;
-    bool is_past = false;
-    Vec2 centre;
-    for (const UiItem& item : list_ui()) {
-        if (item.object == &object) {
-            is_past = true;
-            centre = item.center();
+TEST_F(Home, WhatLiesAroundADialogIsHiddenNotDimmedOnEveryShapeOfScreen) {
+    using Find = std::function<Ref<Object>()>;
+    const Find heading = [] { return find_named("MAP")->find("heading"); };
+    const Find offer_close = [] { return find_of_type<vip_GUI>()->panel->find("close_btn"); };
+    struct Case {
+        const char* name;
+        const char* setup;
+        const char* steps;
+        /// What the front dialog's edge meets, and something of the front dialog.
+        Find beneath, front;
+    };
+    const Case cases[] = {
+        {"a reward over the level panel", "set TAG_USD_SPEND_11234 float 2", "tap level_tab\n wait 4\n tap \"COLLECT\"",
+         [] { return level_GUI::Instance->panel->find("close_btn"); },
+         [] { return find_of_type<receive_GUI_popup>()->close_btn; }},
+        {"the settings over the gift", "", "tap \"GIFT\"\n wait 1\n tap settings_btn",
+         [] { return find_of_type<daily_reward_v2>()->panel; },
+         [] { return find_of_type<settings_GUI>()->panel->find("close_btn"); }},
+        {"the tutorial over the map panel", "set \"tutorial show\" int 0", "", heading,
+         [] { return find_of_type<tutorial_GUI>()->panel->find("play_btn"); }},
+        {"an offer over the map panel", "", "tap \"VIP\"", heading, offer_close},
+    };
+    for (const char* size : {"1920x1080", "1024x768", "2560x1080"}) {
+        for (const Case& pair : cases) {
+            SCOPED_TRACE(fmt::format("{} at {}", pair.name, size));
+            options.game.width = std::stoi(size);
+            options.game.height = std::stoi(std::strchr(size, 'x') + 1);
+            enter_home(pair.setup);
+            script(fmt::format("{}\n wait 1", pair.steps));
+            const Ref<Object> beneath = pair.beneath();
+            const Ref<Object> front = pair.front();
+            ASSERT_TRUE(beneath && front);
+            EXPECT_TRUE(is_seen(*front));
+            EXPECT_FALSE(is_seen(*beneath));
         }
-        const Ref<Image> fill = is_past ? item.object->get<Image>() : nullptr;
-        if (fill && !fill->sprite && item.contains(centre)) light *= 1 - fill->color.a;
     }
-    return light;
-}
-
-TEST_F(Home, ADialogOverAnotherAllButHidesItsFrameAndCloseButton) {
-    constexpr float faint = 0.1f;
-    enter_home("set TAG_USD_SPEND_11234 float 2");
-    script("tap level_tab\n wait 4");
-    const Object& level_close = *level_GUI::Instance->panel->find("close_btn");
-    EXPECT_GT(light_through_shades(level_close), 0.9f);
-    script("tap \"COLLECT\"\n wait 1");
-    EXPECT_LT(light_through_shades(level_close), faint);
-
-    enter_home();
-    script("tap \"GIFT\"\n wait 1\n tap settings_btn\n wait 1");
-    EXPECT_LT(light_through_shades(*find_of_type<daily_reward_v2>()->object().find("panel")), faint);
-    const Object& settings_close = *find_of_type<settings_GUI>()->panel->find("close_btn");
-    EXPECT_GT(light_through_shades(settings_close), 0.9f);
-    script("tap \"RATE\"\n wait 1");
-    EXPECT_LT(light_through_shades(settings_close), faint);
-
-    // Once alone, a dialog shades the home as it always has.
-    script("key escape\n wait 1\n key escape\n wait 1\n key escape\n wait 1\n tap settings_btn\n wait 1");
-    EXPECT_NEAR(light_through_shades(*find_named("map_tab")), 1 - 0xB8 / 255.0f, 0.01f);
 }
 
 TEST_F(Home, TheLevelPopupIsRedrawnAtEveryOpening) {

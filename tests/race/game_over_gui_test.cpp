@@ -1,5 +1,6 @@
 #include "race/race_test.h"
 
+#include "core/game_controller.h"
 #include "core/helper.h"
 #include "core/money_controller.h"
 #include "core/stored_keys.h"
@@ -7,12 +8,14 @@
 #include "engine/platform/app.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "home/game_over_plane.h"
 #include "home/share_screenshot.h"
 #include "race/game_over_gui.h"
 #include "race/game_play_controller.h"
-#include "race/upgrade_loader.h"
+#include "race/smooth_follow_2d.h"
 
 namespace game {
 namespace {
@@ -118,83 +121,144 @@ TEST_F(ResultTest, TheResultOfACrashIsReadyBeforeItShows) {
     EXPECT_EQ(Screen::get().held_up_frames(), held_up);
 }
 
-/// Where the screen changes when the car is not drawn, which finds its pieces however they lie and whatever covers
+/// Where the screen changes when `show` hides something, which finds its pieces however they lie and whatever covers
 /// them.
-Rect drawn_car(const std::function<Pixmap()>& capture) {
-    const Pixmap with_car = capture();
-    std::vector<Ref<SpriteRenderer>> pictures;
-    for (const Ref<SpriteRenderer>& picture : find_all_of_type<SpriteRenderer>())
-        if (picture->is_enabled() && picture->object().root().get<UpgradeLoader>()) pictures.push_back(picture);
-    for (const Ref<SpriteRenderer>& picture : pictures) picture->set_enabled(false);
-    const Pixmap without_car = capture();
-    for (const Ref<SpriteRenderer>& picture : pictures) picture->set_enabled(true);
+Rect drawn_part(const std::function<Pixmap()>& capture, const std::function<void(bool shown)>& show) {
+    const Pixmap with_part = capture();
+    show(false);
+    const Pixmap without_part = capture();
+    show(true);
 
-    // A few levels, since a batch that the car no longer breaks can blend a shade otherwise.
+    // A few levels, since a batch that the part no longer breaks can blend a shade otherwise.
     const auto differs = [](const std::uint8_t* one, const std::uint8_t* other) {
         return std::abs(one[0] - other[0]) > 8 || std::abs(one[1] - other[1]) > 8 || std::abs(one[2] - other[2]) > 8;
     };
     constexpr float far = 1e9f;
     Rect area{{far, far}, {-far, -far}};
-    for (int y = 0; y < with_car.height; ++y)
-        for (int x = 0; x < with_car.width; ++x)
-            if (differs(with_car.at(x, y), without_car.at(x, y)))
+    for (int y = 0; y < with_part.height; ++y)
+        for (int x = 0; x < with_part.width; ++x)
+            if (differs(with_part.at(x, y), without_part.at(x, y)))
                 area = area.including(Rect{{static_cast<float>(x), static_cast<float>(y)},
                                            {static_cast<float>(x + 1), static_cast<float>(y + 1)}});
     return area;
 }
 
-/// Each pixel's red and green are the low and high bytes of its column.
-Pixmap numbered_columns(int width, int height) {
+/// The car's body, or after a crash what is left of it.
+Rect drawn_body(const std::function<Pixmap()>& capture) {
+    std::vector<Ref<SpriteRenderer>> pictures;
+    for (const Ref<SpriteRenderer>& picture : find_with_tag("Car")->get_all_below<SpriteRenderer>())
+        if (picture->is_enabled()) pictures.push_back(picture);
+    return drawn_part(capture, [&](bool shown) {
+        for (const Ref<SpriteRenderer>& picture : pictures) picture->set_enabled(shown);
+    });
+}
+
+/// Each pixel tells its place: red is the low byte of its column, green that of its row, and blue holds their high
+/// bits, four of each.
+Pixmap numbered_pixels(int width, int height) {
     Pixmap picture(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            picture.at(x, y)[0] = static_cast<std::uint8_t>(x & 0xFF);
-            picture.at(x, y)[1] = static_cast<std::uint8_t>(x >> 8);
-            picture.at(x, y)[3] = 255;
+            std::uint8_t* pixel = picture.at(x, y);
+            pixel[0] = static_cast<std::uint8_t>(x & 0xFF);
+            pixel[1] = static_cast<std::uint8_t>(y & 0xFF);
+            pixel[2] = static_cast<std::uint8_t>((x >> 8) | ((y >> 8) << 4));
+            pixel[3] = 255;
         }
     return picture;
 }
 
-TEST_F(ResultTest, TheSharedSquareHoldsTheWholeCarOnEveryShapeOfScreen) {
+Vec2 place_of_pixel(const std::uint8_t* pixel) {
+    return {static_cast<float>(pixel[0] + 256 * (pixel[2] & 0xF)),
+            static_cast<float>(pixel[1] + 256 * (pixel[2] >> 4))};
+}
+
+TEST_F(ResultTest, TheSharedSquareHoldsTheWholeBodyAndRecordButNoVideoSignOnEveryShapeOfScreen) {
     enum class Ending { empty_tank, crash, win };
     const struct {
         int width, height, vehicle;
         Ending ending;
+        /// Where the camera holds the car, up from the bottom of the screen.
+        float held_at = 0.5f;
     } cases[] = {
-        {1680, 720, 1, Ending::empty_tank}, {1680, 720, 5, Ending::crash}, {1280, 720, 5, Ending::empty_tank},
-        {960, 720, 6, Ending::crash},       {1280, 720, 3, Ending::win},
+        {1680, 720, 1, Ending::empty_tank},
+        {1680, 720, 5, Ending::crash},
+        {1280, 720, 5, Ending::empty_tank},
+        {960, 720, 6, Ending::crash},
+        {1280, 720, 3, Ending::win},
+        {2520, 1080, 0, Ending::empty_tank},
+        // Taller than wide, where the square moves up and down.
+        {720, 1280, 2, Ending::crash, 0.12f},
+        {720, 1280, 6, Ending::empty_tank, 0.88f},
+        {800, 1200, 4, Ending::win, 0.15f},
     };
     for (const auto& run : cases) {
-        SCOPED_TRACE(fmt::format("{}x{}, vehicle {}", run.width, run.height, run.vehicle));
+        SCOPED_TRACE(fmt::format("{}x{}, vehicle {}, held at {}", run.width, run.height, run.vehicle, run.held_at));
         quit();
         options.game.width = run.width;
         options.game.height = run.height;
         play();
         settings::set_int(stored_keys::selected_car, run.vehicle);
         race();
+        find_of_type<SmoothFollow2D>()->position.y = run.held_at;
+        // Far enough for a record.
+        place_car(20);
+        play().wait(0.5);
         if (run.ending == Ending::empty_tank) manager().TotalFuel = 0;
         if (run.ending == Ending::crash) crash();
         if (run.ending == Ending::win) pass_flags(1);
         open_chest();
+        ASSERT_TRUE(game_play_controller::is_new_record);
+        const Ref<Object> video_sign = game_controller::Instance->btn_video->object();
+        ASSERT_TRUE(video_sign->is_active_in_scene());
 
         std::vector<ShareRequest> shared;
         App::get().share_sheet = [&](const ShareRequest& request) { shared.push_back(request); };
-        Rect car;
+        Rect body;
+        Rect record;
+        bool shows_video_sign = true;
         Screen::get().capture = [&, capture = Screen::get().capture] {
-            car = drawn_car(capture);
-            return numbered_columns(run.width, run.height);
+            body = drawn_body(capture);
+            Object& mark = game_over_GUI::Instance->record_txt->object();
+            record = drawn_part(capture, [&](bool shown) { mark.set_active(shown); });
+            shows_video_sign = video_sign->is_active_in_scene();
+            return numbered_pixels(run.width, run.height);
         };
         script("tap \"SHARE\"\n wait 3");
 
         ASSERT_EQ(shared.size(), 1U);
-        ASSERT_FALSE(car.is_empty());
+        EXPECT_FALSE(shows_video_sign);
+        EXPECT_TRUE(video_sign->is_active_in_scene());
         const Pixmap square = ShareScreenshot::LoadPNG(shared[0].file).value();
-        const int left = square.at(0, 0)[0] + 256 * square.at(0, 0)[1];
-        EXPECT_GE(car.min.x, left);
-        EXPECT_LE(car.max.x, left + square.width);
-        EXPECT_GE(car.min.y, 0);
-        EXPECT_LE(car.max.y, square.height);
+        const Vec2 corner = place_of_pixel(square.at(0, 0));
+        const Rect held{corner, corner + Vec2{static_cast<float>(square.width), static_cast<float>(square.height)}};
+        for (const auto& [name, part] : {std::pair{"body", body}, {"record", record}}) {
+            SCOPED_TRACE(name);
+            ASSERT_FALSE(part.is_empty());
+            EXPECT_TRUE(held.contains(part.min) && held.contains(part.max))
+                << fmt::format("{},{} to {},{} outside {},{} to {},{}", part.min.x, part.min.y, part.max.x, part.max.y,
+                               held.min.x, held.min.y, held.max.x, held.max.y);
+        }
     }
+}
+
+TEST_F(ResultTest, TheResultsButtonsAndRibbonAreHiddenAroundTheRewardAndTheShareSheet) {
+    show_result(true, 1, 500);
+    wait_until([this] { return play().can_reach("open_chest_btn"); });
+    script("tap \"OPEN\"\n wait 1");
+    Object& buttons = *game_over_GUI::Instance->button_container;
+    Object& ribbon = *game_over_GUI::Instance->WIN_GROUP->find("ribbon");
+    EXPECT_FALSE(is_seen(buttons));
+    EXPECT_FALSE(is_seen(ribbon));
+
+    script("tap receive_GUI/panel/close_btn\n wait 3");
+    EXPECT_TRUE(is_seen(buttons));
+    const std::string picture = App::get().info.data_folder + "/picture.png";
+    ASSERT_TRUE(Pixmap(8, 8).save_png(picture));
+    App::get().share({.file = picture, .subject = "", .text = "", .title = ""});
+    play().wait(1);
+    EXPECT_FALSE(is_seen(buttons));
+    EXPECT_FALSE(is_seen(ribbon));
 }
 
 TEST_F(ResultTest, OnlyALongerRunIsARecord) {

@@ -1,6 +1,7 @@
 #include "support/content_counts.h"
 
 #include "engine/content/data.h"
+#include "race/start_point.h"
 
 #include <fmt/core.h>
 
@@ -14,10 +15,13 @@ int maps_in_content() {
     return count;
 }
 
+std::vector<std::string> vehicles_in_content_list() {
+    return StartPoint::vehicle_templates(engine::read_data_file(
+        fmt::format("{}/content/vorn/prefab/{}.yaml", SKARROW_SOURCE_DIR, StartPoint::template_path)));
+}
+
 int vehicles_in_content() {
-    const engine::Data start_point =
-        engine::read_data_file(SKARROW_SOURCE_DIR "/content/vorn/prefab/racing/StartPoint.yaml");
-    return static_cast<int>(start_point.find("StartPoint")->find("cars")->list().size());
+    return static_cast<int>(vehicles_in_content_list().size());
 }
 
 } // namespace game

@@ -32,4 +32,16 @@ void GameTest::draw_for(double seconds) {
     }
 }
 
+bool GameTest::is_seen(Object& part) {
+    const auto& capture = Screen::get().capture;
+    const Pixmap shown = capture();
+    part.set_active(false);
+    const Pixmap hidden = capture();
+    part.set_active(true);
+    constexpr int least_change = 8;
+    for (std::size_t at = 0; at < shown.rgba.size(); ++at)
+        if (std::abs(shown.rgba[at] - hidden.rgba[at]) > least_change) return true;
+    return false;
+}
+
 } // namespace game

@@ -22,6 +22,8 @@ protected:
     void draw_for(double seconds);
     /// Ends the game. The next `play()` is a new launch, on `options.game.data_folder` if one is set.
     void quit() { playtest_.reset(); }
+    /// Whether showing `part` rather than hiding it changes the picture of the screen by more than a few levels.
+    static bool is_seen(Object& part);
 
     PlaytestOptions options;
 

@@ -49,4 +49,11 @@ inline Vec2 screen_size() {
     return Screen::get().size;
 }
 
+/// From a point of the screen in pixels, y up, to the pixels of a picture of the whole screen that is `picture_size`
+/// large, such as a capture: from its top left corner, y down.
+inline Vec2 screen_to_picture(Vec2 point, Vec2 picture_size) {
+    const Vec2 scaled = point * picture_size / screen_size();
+    return {scaled.x, picture_size.y - scaled.y};
+}
+
 } // namespace engine
