@@ -80,7 +80,7 @@ children:
     send(Kind::touch_down, middle + Vec2{400, 0}, 2);
     send(Kind::touch_up, middle + Vec2{400, 0}, 2);
     send(Kind::touch_up, middle, 1);
-    EXPECT_THAT(take_events(), ElementsAre("gas down", "nitro down", "nitro up", "nitro click"));
+    EXPECT_THAT(take_events(), ElementsAre("gas down", "gas click", "nitro down", "nitro up", "nitro click"));
     EXPECT_EQ(Input::get().horizontal_axis(), 0);
 
     send(Kind::focus_lost);
@@ -107,13 +107,43 @@ children:
 )");
     send(Kind::key_down, "escape");
     send(Kind::key_up, "escape");
-    EXPECT_THAT(take_events(), ElementsAre("close down", "close up", "close click"));
+    EXPECT_THAT(take_events(), ElementsAre("close down", "close click", "close up"));
 
     root.find("dialog/close")->set_active(false);
     send(Kind::key_down, "escape");
     EXPECT_TRUE(Input::get().was_key_pressed("escape"));
     send(Kind::key_up, "escape");
     EXPECT_THAT(take_events(), IsEmpty());
+}
+
+TEST_F(UiTest, AKeyClicksAsItGoesDownAndOnceHoweverLongItIsHeld) {
+    Object& root = canvas(R"(
+Canvas:
+children:
+  - {name: pause, size: 100, position: [800, 400], Button: {keys: [escape]}}
+  - name: dialog
+    anchor: stretch
+    Blocker:
+    children: [{name: close, size: 100, Button: {keys: [escape]}}]
+)");
+    Object& dialog = *root.find("dialog");
+    dialog.set_active(false);
+    root.find("pause")->get<Button>()->on_click.add(dialog, [&] { dialog.set_active(true); });
+    root.find("dialog/close")->get<Button>()->on_click.add(dialog, [&] { dialog.set_active(false); });
+
+    send(Kind::key_down, "escape");
+    EXPECT_THAT(take_events(), ElementsAre("pause down", "pause click"));
+    EXPECT_TRUE(dialog.is_active());
+    // Neither a repeat of the held key nor letting it go reaches the dialog that it opened.
+    send(Kind::key_down, "escape");
+    send(Kind::key_up, "escape");
+    EXPECT_THAT(take_events(), ElementsAre("pause up"));
+    EXPECT_TRUE(dialog.is_active());
+
+    send(Kind::key_down, "escape");
+    EXPECT_FALSE(dialog.is_active());
+    send(Kind::key_up, "escape");
+    EXPECT_THAT(take_events(), ElementsAre("close down", "close click", "close up"));
 }
 
 TEST_F(UiTest, AScrollViewTakesDragsFromItsButtonsClipsThemAndSpringsBack) {
