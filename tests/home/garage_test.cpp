@@ -2,6 +2,7 @@
 #include "engine/ui/text.h"
 #include "home/garage_selector_gui.h"
 #include "home/home_fixture.h"
+#include "home/home_gui.h"
 #include "home/upgrade_car.h"
 #include "home/vehicle_selector.h"
 #include "race/start_point.h"
@@ -48,6 +49,14 @@ TEST_F(Garage, ADragLandsOnTheSameCardOnEveryShapeOfScreen) {
             EXPECT_TRUE(play().can_reach("nitro_btn"));
         }
     }
+}
+
+TEST_F(Garage, AStockOfNitroBelowNothingShowsAsNoneAndABoughtOneMakesOne) {
+    enter_garage("set NO2_amount_444 int -100\nset SOFT_CURRENCY_1144 string 100000");
+    EXPECT_EQ(home_GUI::Instance->NO2_amount_txt->text, "x0");
+    script("tap nitro_btn");
+    EXPECT_EQ(settings::get_int("NO2_amount_444"), 1);
+    EXPECT_EQ(home_GUI::Instance->NO2_amount_txt->text, "x1");
 }
 
 TEST_F(Garage, HasACardAndAPriceForEveryVehicleThatARaceCanStartWith) {
