@@ -153,15 +153,23 @@ void GameManager::update() {
     show_effect_low_fuel_beat();
     speed_calculate_beat();
     spawn_beat();
+}
+
+// The figure on the HUD is the one that the result shows and the record keeps, so both come from here, and neither
+// changes once the run's distance is settled.
+void GameManager::show_distance() {
+    if (is_distance_settled) return;
+    // A car at rest on the start line is a hair either side of it, and one that backs away from the start has not
+    // driven a distance below nothing either. A metre counts once it has been driven.
+    const int metres = static_cast<int>(std::floor(std::max(car_x(), 0.0f)));
+    game_play_controller::distance = metres;
+    DistanceTXT->text = fmt::format("{}m", metres);
     if (helper::is_editor()) DistanceTXT->text += fmt::format("\n{}m/s", shown_fixed(metre_per_second, 1));
 }
 
-void GameManager::show_distance() {
-    // A car at rest on the start line is a hair either side of it, and one that backs away from the start has not
-    // driven a distance below nothing either.
-    const float driven = std::max(car_x(), 0.0f);
-    DistanceTXT->text = fmt::format("{}m", static_cast<int>(std::floor(driven)));
-    game_play_controller::distance = static_cast<int>(std::nearbyint(driven));
+void GameManager::settle_distance() {
+    show_distance();
+    is_distance_settled = true;
 }
 
 void GameManager::check_finish_beat() {

@@ -115,11 +115,15 @@ private:
     std::array<Ref<Object>, most_stars> flags() const;
     float car_x() const;
     void show_distance();
+    /// Counts the distance a last time, where the run ended, and keeps it from then on.
+    void settle_distance();
     void speed_calculate_beat();
     void check_finish_beat();
 
     void GameOver();
     void dead_work(const std::string& reason_failed);
+    /// Takes the warnings and cheers off the HUD, which would show through the result.
+    static void quiet_the_hud();
     /// Holds the car where it is, with its engine cut.
     static void stop_car();
     /// Leaves the car to gravity, its wheels held and its engine silent.
@@ -146,6 +150,7 @@ private:
     float time_start = 0;
     float metre_per_second = 0;
     float time_low_fuel_mark = 0;
+    bool is_distance_settled = false;
     Template coin;
     Template fuel;
     float last_pos_X_spawn_coin = 0;

@@ -31,6 +31,35 @@ TEST_F(HudTest, ThePedalStillHeldTakesOver) {
     }
 }
 
+TEST_F(HudTest, ItsKeysActAsTheyGoDown) {
+    race();
+    const auto send = [this](engine::InputEvent::Kind kind, const char* key) {
+        play().send({.kind = kind, .key = key});
+        play().wait(0.1);
+    };
+    using enum engine::InputEvent::Kind;
+    for (const auto& [key, input] : {std::pair{"right", 1.0f}, {"d", 1.0f}, {"left", -1.0f}, {"a", -1.0f}}) {
+        send(key_down, key);
+        EXPECT_EQ(CarController::Instance->HoriTemp, input) << key;
+        send(key_up, key);
+        EXPECT_EQ(CarController::Instance->HoriTemp, 0) << key;
+    }
+
+    send(key_down, "space");
+    EXPECT_TRUE(CarController::Instance->is_nitro_balance);
+    EXPECT_EQ(game_controller::NO2_amount(), 2);
+    send(key_up, "space");
+    EXPECT_EQ(game_controller::NO2_amount(), 2);
+
+    send(key_down, "escape");
+    EXPECT_TRUE(play().shows("PAUSED"));
+    send(key_up, "escape");
+    EXPECT_TRUE(play().shows("PAUSED"));
+    send(key_down, "escape");
+    play().wait(1);
+    EXPECT_FALSE(play().shows("PAUSED"));
+}
+
 TEST_F(HudTest, TheNitroButtonComesBackAfterItsCoolDown) {
     const float x = race().player->position().x;
     script("tap NO2_btn\n wait 0.1");
@@ -40,6 +69,18 @@ TEST_F(HudTest, TheNitroButtonComesBackAfterItsCoolDown) {
         return play().can_reach("NO2_btn");
     };
     EXPECT_NEAR(wait_until(is_back), 7.4, 0.1);
+}
+
+TEST_F(HudTest, AStockOfNitroBelowNothingShowsAsNoneAndIsNeverSpent) {
+    script("set NO2_amount_444 int -100");
+    race();
+    EXPECT_EQ(play_GUI::Instance->NO2_amount_txt->text, "x0");
+    script("tap NO2_btn\n key space\n wait 0.1");
+    play_GUI::Instance->NO2_boot();
+    play().wait(0.1);
+    EXPECT_FALSE(CarController::Instance->is_nitro_balance);
+    EXPECT_EQ(settings::get_int("NO2_amount_444"), -100);
+    EXPECT_EQ(play_GUI::Instance->NO2_amount_txt->text, "x0");
 }
 
 TEST_F(HudTest, NitroIsNotSpentAfterTheRunHasEnded) {
@@ -70,6 +111,29 @@ TEST_F(HudTest, NothingOfTheLastRaceShowsInTheNext) {
     manager().TotalFuel = 20;
     script("wait 1\n key escape\n wait 0.6\n tap \"RETRY\"\n wait 1");
     EXPECT_THAT(play().texts(), testing::UnorderedElementsAreArray(fresh));
+}
+
+TEST_F(HudTest, NoFuelMessageShowsOnceTheTankHasRunDry) {
+    GameManager& run = race();
+    play().wait(5);
+    run.TotalFuel = 30;
+    play().frame();
+    ASSERT_TRUE(play().shows("LOW FUEL!"));
+    run.TotalFuel = 0.1f;
+    wait_until([&] { return run.fuelFinished; });
+    EXPECT_FALSE(play().shows("LOW FUEL!"));
+
+    // A refill that lands late, or a warning due on the frame of the end.
+    for (const bool is_low : {false, true}) play_GUI::Instance->effect_fuel_work(is_low);
+    const auto is_quiet = [this] { return !play().shows("LOW FUEL!") && !play().shows("FULL TANK!"); };
+    EXPECT_TRUE(is_quiet());
+    int frames_with_a_message = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        play().frame();
+        frames_with_a_message += is_quiet() ? 0 : 1;
+    }
+    EXPECT_EQ(frames_with_a_message, 0);
+    EXPECT_THAT(play().texts(), testing::Contains("OUT OF FUEL"));
 }
 
 TEST_F(HudTest, EffectsCutEachOtherAndComeBackWholeAfterFading) {
