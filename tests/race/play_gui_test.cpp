@@ -185,14 +185,11 @@ Rect shown_area(const Object& message) {
     Rect area;
     for (const UiItem& item : list_ui()) {
         if (!is_within(*item.object, message)) continue;
-        Rect part;
-        if (const Ref<Text> text = item.object->get<Text>(); text && !text->text.empty() && text->color.a > 0) {
-            part = item.place.transform.bounds(Rect::around(item.place.rect.center(), text->layout().extent()));
-        } else if (const Ref<Image> image = item.object->get<Image>();
-                   image && image->sprite && image->color.a > 0 &&
-                   image->sprite.path().find("glow") == std::string::npos) {
-            part = item.place.transform.bounds(item.place.rect);
-        }
+        const Ref<Text> text = item.object->get<Text>();
+        const Ref<Image> image = item.object->get<Image>();
+        const bool is_shown = (text && text->color.a > 0) || (image && image->sprite && image->color.a > 0 &&
+                                                              image->sprite.path().find("glow") == std::string::npos);
+        const Rect part = is_shown ? drawn_rect(item) : Rect{};
         if (!part.is_empty()) area = area.is_empty() ? part : area.including(part);
     }
     return area;
