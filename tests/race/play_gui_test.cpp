@@ -239,6 +239,54 @@ TEST_F(HudTest, NoTwoMessagesOverlap) {
     }
 }
 
+TEST_F(HudTest, AFuelMessageTakesTheGoalBannersPlace) {
+    for (const bool is_low : {true, false}) {
+        SCOPED_TRACE(is_low);
+        race();
+        ASSERT_TRUE(play().shows("GOAL"));
+        play_GUI::Instance->effect_fuel_work(is_low);
+        play().frame();
+        EXPECT_TRUE(play().shows(is_low ? "LOW FUEL!" : "FULL TANK!"));
+        EXPECT_FALSE(play().shows("GOAL"));
+        EXPECT_THAT(overlapping_messages(), testing::IsEmpty());
+        quit();
+    }
+}
+
+/// Where the amount is drawn on the screen, or nothing when it is not.
+Rect drawn_rect_of(const Object& object) {
+    for (const UiItem& item : list_ui())
+        if (item.object == &object) return drawn_rect(item);
+    return {};
+}
+
+TEST_F(HudTest, TheAmountOfACoinPickedUpJustAboveAnotherRisesClearAboveIt) {
+    race();
+    const Vec3 car = manager().player->position();
+    for (const float apart : {0.5f, 0.75f, 1.0f}) {
+        SCOPED_TRACE(apart);
+        std::array<Ref<Object>, 2> amounts;
+        for (std::size_t coin = 0; coin < amounts.size(); ++coin) {
+            Object& pickup = create_object("coin");
+            pickup.set_position(car + Vec3{0, 1 + apart * static_cast<float>(coin)});
+            effect_earning::spawn_sprite(effect_earning::TYPE::COIN, pickup, shop_GUI::Instance->icon_coin, 40,
+                                         0.0004f);
+            for (const Ref<effect_coins_text>& amount : find_all_of_type<effect_coins_text>())
+                if (amount->anchor_sprite.get() == &pickup) amounts.at(coin) = amount->object();
+        }
+        int overlapping_frames = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            const Rect lower = drawn_rect_of(*amounts[0]);
+            const Rect upper = drawn_rect_of(*amounts[1]);
+            ASSERT_FALSE(lower.is_empty() || upper.is_empty()) << frame;
+            overlapping_frames += upper.min.y < lower.max.y ? 1 : 0;
+            play().frame();
+        }
+        EXPECT_EQ(overlapping_frames, 0);
+        play().wait(2);
+    }
+}
+
 TEST_F(HudTest, TheFuelBarTurnsOrangeAt50AndRedAt15) {
     GameManager& run = race();
     run.FuelVal = 0;
