@@ -3,7 +3,6 @@
 #include "core/effect_fade_v1.h"
 #include "core/helper.h"
 #include "engine/render/camera.h"
-#include "engine/ui/text.h"
 #include "engine/ui/ui_tree.h"
 
 namespace game {
@@ -36,10 +35,8 @@ void effect_coins_text::keep_clear_of_others() {
     std::vector<Rect> others;
     for (const UiItem& item : list_ui()) {
         const Ref<effect_coins_text> amount = item.object->get<effect_coins_text>();
-        const Ref<Text> label = amount ? amount->get<Text>() : nullptr;
-        if (!label) continue;
-        const Rect shown =
-            item.place.transform.bounds(Rect::around(item.place.rect.center(), label->layout().extent()));
+        if (!amount) continue;
+        const Rect shown = drawn_rect(item);
         if (amount.get() == this) {
             own = shown;
         } else {

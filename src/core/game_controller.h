@@ -82,6 +82,7 @@ public:
     /// Pays for air time and starts the cool-down, which is the caller's to respect.
     void effect_wing_work(bool is_level_2);
 
+    /// The nitro stock; a stored stock below nothing reads as none.
     static int NO2_amount();
     static void set_NO2_amount(int amount);
     static int NO2_MAX_AMOUNT();

@@ -80,7 +80,12 @@ void game_controller::effect_wing_work(bool is_level_2) {
 }
 
 int game_controller::NO2_amount() {
-    return settings::get_int(nitro_key, first_nitro_stock);
+    // As with coins, a stock below nothing is damage, not a debt: it reads as none, so it is never spent, and a
+    // purchase starts again from nothing.
+    const int stock = settings::get_int(nitro_key, first_nitro_stock);
+    if (stock >= 0) return stock;
+    helper::warn_stored(nitro_key, helper::below_nothing);
+    return 0;
 }
 
 void game_controller::set_NO2_amount(int amount) {

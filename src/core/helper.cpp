@@ -9,6 +9,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+#include <map>
+
 namespace game {
 namespace {
 
@@ -107,6 +109,14 @@ std::string helper::decode64(std::string_view encodedText) {
 
 std::string helper::Capitalize(std::string_view str) {
     return to_title(str);
+}
+
+void helper::warn_stored(const char* key, std::string_view what) {
+    static std::map<std::string, std::string, std::less<>> reported;
+    const std::string value = settings::as_text(key);
+    if (const auto last = reported.find(key); last != reported.end() && last->second == value) return;
+    reported[key] = value;
+    log::warning(fmt::format("the stored {} {}", key, what));
 }
 
 void helper::LOG_EDITOR(std::string_view line) {

@@ -45,6 +45,10 @@ struct helper {
     /// Title case. A word in capitals stays as it is.
     static std::string Capitalize(std::string_view str);
 
+    /// Warns that the stored `key` is damaged and what is used instead. Stored amounts are read many times a second,
+    /// so each damaged value is reported once.
+    static void warn_stored(const char* key, std::string_view what);
+    static constexpr const char* below_nothing = "is below nothing, so nothing is used";
     /// Written only when `is_editor`.
     static void LOG_EDITOR(std::string_view line);
     /// The game was started for a developer.

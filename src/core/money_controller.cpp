@@ -10,7 +10,6 @@
 #include "localization/string_localized.h"
 
 #include <limits>
-#include <map>
 
 namespace game {
 namespace {
@@ -22,13 +21,8 @@ constexpr const char* last_level_bonus_key = "last_level_bonus_815";
 
 constexpr int gold_product_count = 5;
 
-/// Amounts are read many times a second, so each bad value is reported once.
-void warn_unreadable(const char* key, std::string_view what = "is not a finite number, so its default is used") {
-    static std::map<std::string, std::string> reported;
-    const std::string value = settings::as_text(key);
-    if (const auto last = reported.find(key); last != reported.end() && last->second == value) return;
-    reported[key] = value;
-    log::warning(fmt::format("the stored {} {}", key, what));
+void warn_unreadable(const char* key) {
+    helper::warn_stored(key, "is not a finite number, so its default is used");
 }
 
 double stored_double(const char* key, double fallback) {
@@ -69,7 +63,7 @@ int gold_picture(const product_v1& product) {
 template <typename Number>
 Number not_below_nothing(const char* key, Number balance) {
     if (balance >= 0) return balance;
-    warn_unreadable(key, "is below nothing, so nothing is used");
+    helper::warn_stored(key, helper::below_nothing);
     return 0;
 }
 

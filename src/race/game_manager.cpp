@@ -9,7 +9,9 @@
 #include "core/stored_keys.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/scenes.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/platform/text.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "home/shop_gui.h"
@@ -149,27 +151,49 @@ Routine GameManager::set_goal() {
 
 void GameManager::update() {
     if (!Started) return;
-    show_distance();
+    show_distance(car_x());
     check_finish_beat();
     show_effect_low_fuel_beat();
     speed_calculate_beat();
     spawn_beat();
+}
+
+// The figure on the HUD is the one that the result shows and the record keeps, so both come from here, and neither
+// changes once the run's distance is settled.
+void GameManager::show_distance(float x) {
+    if (is_distance_settled) return;
+    // A car at rest on the start line is a hair either side of it, and one that backs away from the start has not
+    // driven a distance below nothing either. A metre counts once it has been driven.
+    const int metres = static_cast<int>(std::floor(std::max(x, 0.0f)));
+    game_play_controller::distance = metres;
+    DistanceTXT->text = fmt::format("{}m", metres);
     if (helper::is_editor()) DistanceTXT->text += fmt::format("\n{}m/s", shown_fixed(metre_per_second, 1));
 }
 
-void GameManager::show_distance() {
-    // A car at rest on the start line is a hair either side of it, and one that backs away from the start has not
-    // driven a distance below nothing either.
-    const float driven = std::max(car_x(), 0.0f);
-    DistanceTXT->text = fmt::format("{}m", static_cast<int>(std::floor(driven)));
-    game_play_controller::distance = static_cast<int>(std::nearbyint(driven));
+void GameManager::settle_distance() {
+    // A car that is stopped now stands where the last physics step left it, a little ahead of where it is drawn.
+    const Ref<RigidBody> chassis = player->get<RigidBody>();
+    show_distance(chassis ? chassis->stepped_position().x : car_x());
+    is_distance_settled = true;
 }
 
 void GameManager::check_finish_beat() {
     if (is_end_game()) return;
-    if (car_x() < target_distance()) return;
+    if (car_x() < target_distance() || !is_wholly_past(*flags()[goal_stars() - 1])) return;
     Finished = true;
     GameOver();
+}
+
+// The car stops where it wins, so it wins once all of it has left the flag behind: a car that stopped as its middle
+// reached the flag would stand behind the result with the pole run through it.
+bool GameManager::is_wholly_past(const Object& flag) const {
+    float rear = car_x();
+    for (const Ref<SpriteRenderer>& part : player->parent()->get_all_below<SpriteRenderer>())
+        rear = std::min(rear, part->bounds().min.x);
+    // The flag's foot is as wide on either side of the pole, and it is the flag's leftmost part.
+    const float pole = flag.position().x;
+    const float foot = pole - flag.get<SpriteRenderer>()->bounds().min.x;
+    return rear > pole + foot;
 }
 
 void GameManager::speed_calculate_beat() {

@@ -69,7 +69,8 @@ public:
     static void set_level_stars(int level, int stars);
 
     bool is_end_game() const { return is_dead_finish_work || Finished; }
-    /// The x of the first flag whose star is not earned yet, or of the last flag.
+    /// The x of the first flag whose star is not earned yet, or of the last flag. The run is won once all of the car
+    /// has passed it.
     float target_distance() const;
     /// The number of flags behind the car.
     int stars_by_distance() const;
@@ -114,12 +115,17 @@ private:
     int goal_stars() const;
     std::array<Ref<Object>, most_stars> flags() const;
     float car_x() const;
-    void show_distance();
+    void show_distance(float x);
+    /// Counts the distance a last time, where the run ended, and keeps it from then on.
+    void settle_distance();
     void speed_calculate_beat();
     void check_finish_beat();
+    bool is_wholly_past(const Object& flag) const;
 
     void GameOver();
     void dead_work(const std::string& reason_failed);
+    /// Takes the warnings and cheers off the HUD, which would show through the result.
+    static void quiet_the_hud();
     /// Holds the car where it is, with its engine cut.
     static void stop_car();
     /// Leaves the car to gravity, its wheels held and its engine silent.
@@ -146,6 +152,7 @@ private:
     float time_start = 0;
     float metre_per_second = 0;
     float time_low_fuel_mark = 0;
+    bool is_distance_settled = false;
     Template coin;
     Template fuel;
     float last_pos_X_spawn_coin = 0;

@@ -15,6 +15,7 @@
 #include "race/car_controller.h"
 #include "race/coin_item.h"
 #include "race/game_play_controller.h"
+#include "race/play_gui.h"
 
 namespace game {
 namespace {
@@ -43,6 +44,8 @@ bool has_a_wheel_on_the_road(const Object& vehicle) {
 } // namespace
 
 void GameManager::GameOver() {
+    settle_distance();
+    quiet_the_hud();
     game_play_controller::save_best_distance();
     stop_car();
     game_controller::Instance->game_over_success(car_x(), stars_by_distance());
@@ -57,6 +60,8 @@ Routine GameManager::Dead() {
     log::debug("DEAD");
     if (!isDead || is_end_game()) co_return;
     is_dead_finish_work = true;
+    settle_distance();
+    quiet_the_hud();
     // The distance counts from the crash, for a player who leaves before its ending.
     game_play_controller::save_best_distance();
     SoundManager::Instance->play_crash_music();
@@ -81,7 +86,9 @@ Routine GameManager::DeadFuel() {
     if (!fuelFinished || is_end_game()) co_return;
     const bool is_in_air = !has_a_wheel_on_the_road(*find_of_type<CarController>()->object().parent());
     is_dead_finish_work = true;
-    // On the road the car stops at once; one held where it ran dry in the air would hang there behind the result.
+    quiet_the_hud();
+    // On the road the car stops at once; one held where it ran dry in the air would hang there behind the result, so
+    // it comes down first, and the metres that it rolls on count.
     if (is_in_air) {
         cut_engine();
         const Ref<RigidBody> chassis = find_of_type<CarController>()->get<RigidBody>();
@@ -89,6 +96,7 @@ Routine GameManager::DeadFuel() {
         for (float rested = 0; rested < resting_seconds && now() < limit; co_await next_frame())
             rested = chassis->velocity().length() < resting_speed ? rested + delta_time() : 0;
     }
+    settle_distance();
     stop_car();
 
     co_await seconds(losing_delay);
@@ -104,6 +112,10 @@ void GameManager::dead_work(const std::string& reason_failed) {
     game_controller::Instance->game_over_failed(reason_failed, car_x(), stars_by_distance());
     set_count_play_finish(count_play_finish() + 1);
     log_data();
+}
+
+void GameManager::quiet_the_hud() {
+    if (play_GUI::Instance) play_GUI::Instance->clear_all_effect();
 }
 
 void GameManager::stop_car() {

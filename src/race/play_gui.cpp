@@ -50,6 +50,12 @@ void fade_out(Object& group) {
     effect_fade_v1::init(group)->hide_fade_out();
 }
 
+/// Once the result is on its way, the HUD has no more news: a refill that lands late, or a warning due on the
+/// frame of the end, would show through it.
+bool has_run_ended() {
+    return GameManager::Instance && GameManager::Instance->is_end_game();
+}
+
 } // namespace
 
 REGISTER_COMPONENT(play_GUI);
@@ -143,7 +149,7 @@ void play_GUI::punch_NO2_amount() {
 }
 
 void play_GUI::NO2_boot() {
-    if (GameManager::Instance->is_end_game()) return;
+    if (has_run_ended() || game_controller::NO2_amount() <= 0) return;
     if (const Ref<CarController> car = find_of_type<CarController>()) car->NO2_boot();
     game_controller::set_NO2_amount(game_controller::NO2_amount() - 1);
     NO2_btn->object().add<hide_seconds>().seconds_wait = nitro_cool_down;
@@ -178,6 +184,7 @@ void play_GUI::pause() {
 }
 
 void play_GUI::show_wing_effect(bool is_level_2) {
+    if (has_run_ended()) return;
     clear_all_effect();
     take_goals_place();
     if (is_level_2) {
@@ -198,6 +205,7 @@ int play_GUI::random_not_duplicate_for_wing(int min, int max) {
 }
 
 void play_GUI::effect_fuel_work(bool is_low) {
+    if (has_run_ended()) return;
     clear_all_effect();
     take_goals_place();
     fuel_container->set_active(true);

@@ -55,10 +55,11 @@ public:
     /// Tells the car which pedal is down, as a car that has only just been made cannot know.
     void apply_held_pedals() const;
     void pause();
-    /// Spends one nitro on a boost, unless the run has ended.
+    /// Spends one nitro on a boost, unless the run has ended or there is none.
     void NO2_boot();
 
-    /// The air-time and fuel effects share one place: each cuts the one that is showing.
+    /// The air-time and fuel effects share one place: each cuts the one that is showing. Neither shows once the run
+    /// has ended.
     void show_wing_effect(bool is_level_2);
     void effect_fuel_work(bool is_low);
     void clear_all_effect();

@@ -4,6 +4,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_tree.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -80,7 +81,7 @@ children:
     send(Kind::touch_down, middle + Vec2{400, 0}, 2);
     send(Kind::touch_up, middle + Vec2{400, 0}, 2);
     send(Kind::touch_up, middle, 1);
-    EXPECT_THAT(take_events(), ElementsAre("gas down", "nitro down", "nitro up", "nitro click"));
+    EXPECT_THAT(take_events(), ElementsAre("gas down", "gas click", "nitro down", "nitro up", "nitro click"));
     EXPECT_EQ(Input::get().horizontal_axis(), 0);
 
     send(Kind::focus_lost);
@@ -107,13 +108,83 @@ children:
 )");
     send(Kind::key_down, "escape");
     send(Kind::key_up, "escape");
-    EXPECT_THAT(take_events(), ElementsAre("close down", "close up", "close click"));
+    EXPECT_THAT(take_events(), ElementsAre("close down", "close click", "close up"));
 
     root.find("dialog/close")->set_active(false);
     send(Kind::key_down, "escape");
     EXPECT_TRUE(Input::get().was_key_pressed("escape"));
     send(Kind::key_up, "escape");
     EXPECT_THAT(take_events(), IsEmpty());
+}
+
+TEST_F(UiTest, AKeyClicksAsItGoesDownAndOnceHoweverLongItIsHeld) {
+    Object& root = canvas(R"(
+Canvas:
+children:
+  - {name: pause, size: 100, position: [800, 400], Button: {keys: [escape]}}
+  - name: dialog
+    anchor: stretch
+    Blocker:
+    children: [{name: close, size: 100, Button: {keys: [escape]}}]
+)");
+    Object& dialog = *root.find("dialog");
+    dialog.set_active(false);
+    root.find("pause")->get<Button>()->on_click.add(dialog, [&] { dialog.set_active(true); });
+    root.find("dialog/close")->get<Button>()->on_click.add(dialog, [&] { dialog.set_active(false); });
+
+    send(Kind::key_down, "escape");
+    EXPECT_THAT(take_events(), ElementsAre("pause down", "pause click"));
+    EXPECT_TRUE(dialog.is_active());
+    // Neither a repeat of the held key nor letting it go reaches the dialog that it opened.
+    send(Kind::key_down, "escape");
+    send(Kind::key_up, "escape");
+    EXPECT_THAT(take_events(), ElementsAre("pause up"));
+    EXPECT_TRUE(dialog.is_active());
+
+    send(Kind::key_down, "escape");
+    EXPECT_FALSE(dialog.is_active());
+    send(Kind::key_up, "escape");
+    EXPECT_THAT(take_events(), ElementsAre("close down", "close click", "close up"));
+}
+
+TEST_F(UiTest, AnItemsDrawnRectangleIsWhereItsLinesOrItsPictureGo) {
+    write_content("vorn/sprite/wide.svg", R"(<svg viewBox="0 0 200 100"><rect width="200" height="100"/></svg>)");
+    write_content("vorn/sprite/sliced.svg",
+                  R"(<svg viewBox="0 0 60 60" data-slice="20 20 20 20"><rect width="60" height="60"/></svg>)");
+    canvas(R"(
+Canvas:
+children:
+  - {name: left, size: [600, 100], Text: {text: "GO ON", size: 40, align: left}}
+  - {name: right, size: [600, 100], Text: {text: "GO ON", size: 40, align: right}}
+  - {name: middle, size: [600, 100], Text: {text: "GO ON", size: 40}}
+  - {name: doubled, size: [600, 100], position: [0, 300], scale: 2, Text: {text: "GO ON", size: 40}}
+  - {name: empty, size: [600, 100], Text: {text: ""}}
+  - {name: fitted, size: [600, 100], Image: {sprite: wide}}
+  - {name: stretched, size: [600, 100], Image: {sprite: wide, fit: stretch}}
+  - {name: sliced, size: [600, 100], Image: {sprite: sliced}}
+  - {name: bare, size: [600, 100]}
+)");
+    frames(1);
+    std::map<std::string, Rect> drawn;
+    for (const UiItem& item : list_ui()) drawn[item.object->name] = drawn_rect(item);
+    const Rect box = Rect::around(middle, {600, 100});
+
+    const Rect line = drawn["middle"];
+    EXPECT_FLOAT_EQ(line.center().x, middle.x);
+    EXPECT_FLOAT_EQ(line.center().y, middle.y);
+    EXPECT_GT(line.size().x, 80);
+    EXPECT_LT(line.size().x, 300);
+    EXPECT_NEAR(line.size().y, 40, 1);
+    EXPECT_FLOAT_EQ(drawn["left"].min.x, box.min.x);
+    EXPECT_FLOAT_EQ(drawn["right"].max.x, box.max.x);
+    EXPECT_FLOAT_EQ(drawn["left"].size().x, line.size().x);
+    EXPECT_FLOAT_EQ(drawn["doubled"].size().x, 2 * line.size().x);
+    EXPECT_FLOAT_EQ(drawn["doubled"].center().y, middle.y + 300);
+
+    EXPECT_EQ(drawn["fitted"], Rect::around(middle, {200, 100}));
+    EXPECT_EQ(drawn["stretched"], box);
+    EXPECT_EQ(drawn["sliced"], box);
+    for (const char* nothing : {"empty", "bare"}) EXPECT_TRUE(drawn[nothing].is_empty()) << nothing;
 }
 
 TEST_F(UiTest, AScrollViewTakesDragsFromItsButtonsClipsThemAndSpringsBack) {

@@ -52,6 +52,14 @@ TEST_F(Garage, ADragLandsOnTheSameCardOnEveryShapeOfScreen) {
     }
 }
 
+TEST_F(Garage, AStockOfNitroBelowNothingShowsAsNoneAndABoughtOneMakesOne) {
+    enter_garage("set NO2_amount_444 int -100\nset SOFT_CURRENCY_1144 string 100000");
+    EXPECT_EQ(home_GUI::Instance->NO2_amount_txt->text, "x0");
+    script("tap nitro_btn");
+    EXPECT_EQ(settings::get_int("NO2_amount_444"), 1);
+    EXPECT_EQ(home_GUI::Instance->NO2_amount_txt->text, "x1");
+}
+
 TEST_F(Garage, HasACardAndAPriceForEveryVehicleThatARaceCanStartWith) {
     enter_garage();
     const garage_selector_GUI& garage = garage_selector_GUI::of_home();

@@ -7,19 +7,18 @@ namespace {
 
 using FinishLine = RaceTest;
 
-TEST_F(FinishLine, ACarLevelWithAFlagHasReachedIt) {
+TEST_F(FinishLine, ACarHasReachedAFlagOnceAllOfItHasPassedIt) {
     struct Case {
         int stars_before;
-        /// From the car to each flag.
+        /// From the car's middle to each flag.
         float flags[3];
         bool is_finished;
         int stars;
     };
+    // The car stops where it wins, which must not be with the pole through it.
     const Case cases[] = {
-        {0, {0, 30, 60}, true, 1},
-        {0, {0.01f, 30, 60}, false, 0},
-        {1, {-30, 0, 30}, true, 2},
-        {2, {-60, -30, 0}, true, 3},
+        {0, {0, 30, 60}, false, 0},   {0, {-2, 30, 60}, false, 0}, {0, {-4, 30, 60}, true, 1},
+        {1, {-30, -2, 30}, false, 1}, {1, {-30, -4, 30}, true, 2}, {2, {-60, -30, -4}, true, 3},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(fmt::format("aiming for {}, the flags {} {} {} away", row.stars_before + 1, row.flags[0],

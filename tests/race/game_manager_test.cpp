@@ -8,6 +8,7 @@
 #include "race/game_over_gui.h"
 #include "race/game_play_controller.h"
 #include "race/goals_obj.h"
+#include "race/play_gui.h"
 
 namespace game {
 namespace {
@@ -119,7 +120,7 @@ TEST_F(RaceTest, AnEmptyTankStopsTheCarAndLeavesTheCamera) {
     play().wait(6);
     EXPECT_NEAR(run.player->position().x, x, 0.2f);
     EXPECT_FALSE(GameManager::IsMoveCarCenter);
-    EXPECT_EQ(settings::get_int("BestDistance0"), std::lround(run.player->position().x));
+    EXPECT_EQ(settings::get_int("BestDistance0"), static_cast<int>(run.player->position().x));
 }
 
 TEST_F(RaceTest, ACarThatRunsDryInTheAirComesToRestOnTheRoadBeforeTheResult) {
@@ -138,6 +139,40 @@ TEST_F(RaceTest, ACarThatRunsDryInTheAirComesToRestOnTheRoadBeforeTheResult) {
     play().wait(3);
     EXPECT_EQ(run.player->position().x, x);
     EXPECT_TRUE(play().shows("OUT OF FUEL"));
+}
+
+TEST_F(RaceTest, TheHudTheResultAndTheRecordGiveOneDistanceWhichStopsWithTheRun) {
+    struct Ending {
+        const char* name;
+        float height;
+        std::function<void()> end;
+    };
+    const auto run_dry = [] { manager().TotalFuel = 0.1f; };
+    const Ending endings[] = {
+        {"win", 1.5f, [] { pass_flags(1); }},
+        {"crash", 1.5f, [this] { crash(); }},
+        {"empty tank", 1.5f, run_dry},
+        {"empty tank in the air", 12, run_dry},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        GameManager& run = race();
+        // Well past a half, where rounding and counting whole metres part.
+        place_car(60.8f, ending.height);
+        ending.end();
+        wait_until(has_result);
+        const std::string shown = play_GUI::Instance->distance_txt->text;
+        EXPECT_EQ(game_over_GUI::Instance->distance_txt->text, shown);
+        EXPECT_EQ(fmt::format("{}m", settings::get_int("BestDistance0")), shown);
+        EXPECT_EQ(shown, fmt::format("{}m", std::floor(run.player->position().x)));
+
+        // The car, or its wreck, moved on behind the result.
+        run.player->set_position(run.player->position() + Vec3{3, 0});
+        play().wait(1);
+        EXPECT_EQ(play_GUI::Instance->distance_txt->text, shown);
+        EXPECT_EQ(game_play_controller::distance, settings::get_int("BestDistance0"));
+        quit();
+    }
 }
 
 TEST_F(RaceTest, BackingAwayFromTheStartDrivesNoDistanceHereOrOnTheMapsCard) {

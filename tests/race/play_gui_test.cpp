@@ -32,6 +32,35 @@ TEST_F(HudTest, ThePedalStillHeldTakesOver) {
     }
 }
 
+TEST_F(HudTest, ItsKeysActAsTheyGoDown) {
+    race();
+    const auto send = [this](engine::InputEvent::Kind kind, const char* key) {
+        play().send({.kind = kind, .key = key});
+        play().wait(0.1);
+    };
+    using enum engine::InputEvent::Kind;
+    for (const auto& [key, input] : {std::pair{"right", 1.0f}, {"d", 1.0f}, {"left", -1.0f}, {"a", -1.0f}}) {
+        send(key_down, key);
+        EXPECT_EQ(CarController::Instance->HoriTemp, input) << key;
+        send(key_up, key);
+        EXPECT_EQ(CarController::Instance->HoriTemp, 0) << key;
+    }
+
+    send(key_down, "space");
+    EXPECT_TRUE(CarController::Instance->is_nitro_balance);
+    EXPECT_EQ(game_controller::NO2_amount(), 2);
+    send(key_up, "space");
+    EXPECT_EQ(game_controller::NO2_amount(), 2);
+
+    send(key_down, "escape");
+    EXPECT_TRUE(play().shows("PAUSED"));
+    send(key_up, "escape");
+    EXPECT_TRUE(play().shows("PAUSED"));
+    send(key_down, "escape");
+    play().wait(1);
+    EXPECT_FALSE(play().shows("PAUSED"));
+}
+
 TEST_F(HudTest, TheNitroButtonComesBackAfterItsCoolDown) {
     const float x = race().player->position().x;
     script("tap NO2_btn\n wait 0.1");
@@ -41,6 +70,18 @@ TEST_F(HudTest, TheNitroButtonComesBackAfterItsCoolDown) {
         return play().can_reach("NO2_btn");
     };
     EXPECT_NEAR(wait_until(is_back), 7.4, 0.1);
+}
+
+TEST_F(HudTest, AStockOfNitroBelowNothingShowsAsNoneAndIsNeverSpent) {
+    script("set NO2_amount_444 int -100");
+    race();
+    EXPECT_EQ(play_GUI::Instance->NO2_amount_txt->text, "x0");
+    script("tap NO2_btn\n key space\n wait 0.1");
+    play_GUI::Instance->NO2_boot();
+    play().wait(0.1);
+    EXPECT_FALSE(CarController::Instance->is_nitro_balance);
+    EXPECT_EQ(settings::get_int("NO2_amount_444"), -100);
+    EXPECT_EQ(play_GUI::Instance->NO2_amount_txt->text, "x0");
 }
 
 TEST_F(HudTest, NitroIsNotSpentAfterTheRunHasEnded) {
@@ -99,6 +140,29 @@ TEST_F(HudTest, NothingOfTheLastRaceShowsInTheNext) {
     EXPECT_THAT(play().texts(), testing::UnorderedElementsAreArray(fresh));
 }
 
+TEST_F(HudTest, NoFuelMessageShowsOnceTheTankHasRunDry) {
+    GameManager& run = race();
+    play().wait(5);
+    run.TotalFuel = 30;
+    play().frame();
+    ASSERT_TRUE(play().shows("LOW FUEL!"));
+    run.TotalFuel = 0.1f;
+    wait_until([&] { return run.fuelFinished; });
+    EXPECT_FALSE(play().shows("LOW FUEL!"));
+
+    // A refill that lands late, or a warning due on the frame of the end.
+    for (const bool is_low : {false, true}) play_GUI::Instance->effect_fuel_work(is_low);
+    const auto is_quiet = [this] { return !play().shows("LOW FUEL!") && !play().shows("FULL TANK!"); };
+    EXPECT_TRUE(is_quiet());
+    int frames_with_a_message = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        play().frame();
+        frames_with_a_message += is_quiet() ? 0 : 1;
+    }
+    EXPECT_EQ(frames_with_a_message, 0);
+    EXPECT_THAT(play().texts(), testing::Contains("OUT OF FUEL"));
+}
+
 TEST_F(HudTest, EffectsCutEachOtherAndComeBackWholeAfterFading) {
     race();
     play_GUI& hud = *play_GUI::Instance;
@@ -148,14 +212,11 @@ Rect shown_area(const Object& message) {
     Rect area;
     for (const UiItem& item : list_ui()) {
         if (!is_within(*item.object, message)) continue;
-        Rect part;
-        if (const Ref<Text> text = item.object->get<Text>(); text && !text->text.empty() && text->color.a > 0) {
-            part = item.place.transform.bounds(Rect::around(item.place.rect.center(), text->layout().extent()));
-        } else if (const Ref<Image> image = item.object->get<Image>();
-                   image && image->sprite && image->color.a > 0 &&
-                   image->sprite.path().find("glow") == std::string::npos) {
-            part = item.place.transform.bounds(item.place.rect);
-        }
+        const Ref<Text> text = item.object->get<Text>();
+        const Ref<Image> image = item.object->get<Image>();
+        const bool is_shown = (text && text->color.a > 0) || (image && image->sprite && image->color.a > 0 &&
+                                                              image->sprite.path().find("glow") == std::string::npos);
+        const Rect part = is_shown ? drawn_rect(item) : Rect{};
         if (!part.is_empty()) area = area.is_empty() ? part : area.including(part);
     }
     return area;
@@ -202,6 +263,54 @@ TEST_F(HudTest, NoTwoMessagesOverlap) {
     for (int frame = 0; frame < 30; ++frame) {
         play().frame();
         EXPECT_THAT(overlapping_messages(), testing::IsEmpty()) << frame;
+    }
+}
+
+TEST_F(HudTest, AFuelMessageTakesTheGoalBannersPlace) {
+    for (const bool is_low : {true, false}) {
+        SCOPED_TRACE(is_low);
+        race();
+        ASSERT_TRUE(play().shows("GOAL"));
+        play_GUI::Instance->effect_fuel_work(is_low);
+        play().frame();
+        EXPECT_TRUE(play().shows(is_low ? "LOW FUEL!" : "FULL TANK!"));
+        EXPECT_FALSE(play().shows("GOAL"));
+        EXPECT_THAT(overlapping_messages(), testing::IsEmpty());
+        quit();
+    }
+}
+
+/// Where the amount is drawn on the screen, or nothing when it is not.
+Rect drawn_rect_of(const Object& object) {
+    for (const UiItem& item : list_ui())
+        if (item.object == &object) return drawn_rect(item);
+    return {};
+}
+
+TEST_F(HudTest, TheAmountOfACoinPickedUpJustAboveAnotherRisesClearAboveIt) {
+    race();
+    const Vec3 car = manager().player->position();
+    for (const float apart : {0.5f, 0.75f, 1.0f}) {
+        SCOPED_TRACE(apart);
+        std::array<Ref<Object>, 2> amounts;
+        for (std::size_t coin = 0; coin < amounts.size(); ++coin) {
+            Object& pickup = create_object("coin");
+            pickup.set_position(car + Vec3{0, 1 + apart * static_cast<float>(coin)});
+            effect_earning::spawn_sprite(effect_earning::TYPE::COIN, pickup, shop_GUI::Instance->icon_coin, 40,
+                                         0.0004f);
+            for (const Ref<effect_coins_text>& amount : find_all_of_type<effect_coins_text>())
+                if (amount->anchor_sprite.get() == &pickup) amounts.at(coin) = amount->object();
+        }
+        int overlapping_frames = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            const Rect lower = drawn_rect_of(*amounts[0]);
+            const Rect upper = drawn_rect_of(*amounts[1]);
+            ASSERT_FALSE(lower.is_empty() || upper.is_empty()) << frame;
+            overlapping_frames += upper.min.y < lower.max.y ? 1 : 0;
+            play().frame();
+        }
+        EXPECT_EQ(overlapping_frames, 0);
+        play().wait(2);
     }
 }
 

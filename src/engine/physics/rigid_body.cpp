@@ -94,6 +94,11 @@ RigidBody::Pose RigidBody::object_pose() const {
     return {object().position().xy(), object().angle()};
 }
 
+Vec2 RigidBody::stepped_position() const {
+    const Vec2 placed = object_pose().position;
+    return placed != written_.position ? placed : current_.position;
+}
+
 void RigidBody::follow_object() {
     object().watch_moves();
     const Pose pose = object_pose();

@@ -31,6 +31,9 @@ public:
     float angular_drag() const { return angular_drag_; }
     void set_angular_drag(float drag) { change(angular_drag_, drag); }
 
+    /// Where the last physics step left it, or where game code has put it since. The object is drawn up to a step
+    /// behind, and a body that becomes `fixed` goes on to stand here.
+    Vec2 stepped_position() const;
     Vec2 velocity() const { return velocity_; }
     void set_velocity(Vec2 velocity);
     float angular_velocity() const { return angular_velocity_; }

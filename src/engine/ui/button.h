@@ -11,7 +11,7 @@ public:
     /// When the first touch or key goes down on it, and when the last one is let go or the button is hidden.
     Signal on_press;
     Signal on_release;
-    /// Each presses it while it is in sight and nothing covers its centre.
+    /// Each presses it while it is in sight and nothing covers its centre, and clicks it as it goes down.
     std::vector<std::string> keys;
     /// Without this it still blocks touches.
     bool interactable = true;

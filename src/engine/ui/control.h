@@ -15,7 +15,7 @@ class Control : public Component {
 public:
     /// A touch that starts to move on this or on a descendant's control becomes this one's drag, not a click.
     virtual bool takes_drags() const { return false; }
-    /// The touch went down and up on it without becoming a drag.
+    /// A touch went down and up on it without becoming a drag, or a key that presses it went down.
     virtual void click() {}
 };
 

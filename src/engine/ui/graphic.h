@@ -26,6 +26,8 @@ public:
     }
 
     virtual void draw(Painter& painter, const UiPlace& place) = 0;
+    /// The part of `place.rect`, in the object's own space, that it draws on.
+    virtual Rect drawn_area(const UiPlace& place) { return place.rect; }
 };
 
 /// Draws its object's graphic once more beneath it, moved by `distance`. On a text, distances are those for a font

@@ -123,6 +123,11 @@ void Image::draw_once(Painter& painter, const UiPlace& place, Color tint) const 
     }
 }
 
+Rect Image::drawn_area(const UiPlace& place) {
+    const bool is_sliced = sprite && fill != Fill::radial && !sprite.picture().stretchy.is_empty();
+    return is_sliced ? place.rect : fitted(place.rect);
+}
+
 Rect Image::fitted(const Rect& rect) const {
     if (!sprite || fit == Fit::stretch) return rect;
     const Vec2 scale = rect.size() / sprite.size();

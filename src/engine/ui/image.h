@@ -20,6 +20,8 @@ public:
 
     static void describe(Schema<Image>& schema);
     void draw(Painter& painter, const UiPlace& place) override;
+    /// The picture as fitted, whatever is filled of it.
+    Rect drawn_area(const UiPlace& place) override;
 
 private:
     void awake() override;

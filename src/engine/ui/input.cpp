@@ -119,9 +119,13 @@ void Input::key_down(const std::string& key) {
         if (!names_key(*item, key)) continue;
         belongs_to_a_button = true;
         if (touched_item(items, item->center()) != &*item) continue;
+        // A key acts as it goes down: it holds the button as a touch would, and clicks it at once rather than when it
+        // is let go. Repeats of a held key never come here.
         Hold& hold = button_keys_[key];
         hold.pointer = {item->center(), item->center()};
-        return press(hold, *item->control());
+        const Ref<Control> control = item->control();
+        press(hold, *control);
+        return click(control);
     }
     pressed_keys_.insert(key);
     if (!belongs_to_a_button) free_keys_.insert(key);
@@ -129,12 +133,7 @@ void Input::key_down(const std::string& key) {
 
 void Input::key_up(const std::string& key) {
     free_keys_.erase(key);
-    auto held = button_keys_.extract(key);
-    if (!held) return;
-    const Ref<Control> pressed = held.mapped().pressed;
-    release(held.mapped());
-    if (pressed && !is_pressed(*pressed) && control_at(pressed->object().screen_rect().center()) == pressed.get())
-        click(pressed);
+    if (auto held = button_keys_.extract(key)) release(held.mapped());
 }
 
 void Input::press(Hold& hold, Control& control) {

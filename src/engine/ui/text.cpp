@@ -40,6 +40,18 @@ void Text::late_update() {
     fit_width();
 }
 
+float Text::alignment() const {
+    return align == Align::left ? 0 : align == Align::right ? 1 : 0.5f;
+}
+
+// As the painter sets the lines: centred on the rectangle's middle, the widest one aligned like every other.
+Rect Text::drawn_area(const UiPlace& place) {
+    if (text.empty()) return {};
+    const Vec2 extent = layout().extent();
+    const float left = place.rect.min.x + (place.rect.size().x - extent.x) * alignment();
+    return Rect::around({left + extent.x / 2, place.rect.center().y}, extent);
+}
+
 void Text::draw(Painter& painter, const UiPlace& place) {
     if (text.empty() || color.a <= 0) return;
     const TextLayout& lines = layout();
@@ -47,7 +59,7 @@ void Text::draw(Painter& painter, const UiPlace& place) {
     if (!place.transform.bounds(reach).overlaps(painter.clip())) return;
 
     const GraphicEffects effects(*this);
-    const float alignment = align == Align::left ? 0 : align == Align::right ? 1 : 0.5f;
+    const float alignment = this->alignment();
     const float stroke = effects.outline ? std::abs(effects.outline->distance.x) * stroke_per_distance : 0;
     const auto draw_effect = [&](const Shadow& effect, Vec2 offset) {
         painter.text(lines, place.transform, {place.rect.min + offset, place.rect.max + offset},

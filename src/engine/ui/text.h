@@ -25,8 +25,12 @@ public:
     /// Fitted to the object's present rectangle.
     const TextLayout& layout();
     void draw(Painter& painter, const UiPlace& place) override;
+    /// Its lines as laid out and aligned, or nothing for an empty text.
+    Rect drawn_area(const UiPlace& place) override;
 
 private:
+    /// 0 for the left, 1 for the right.
+    float alignment() const;
     void late_update() override;
 
     struct LayoutKey {

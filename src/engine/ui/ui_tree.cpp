@@ -104,6 +104,12 @@ Control* UiItem::control() const {
     return running<Control>(*object);
 }
 
+Rect drawn_rect(const UiItem& item) {
+    Graphic* graphic = running<Graphic>(*item.object);
+    const Rect area = graphic ? graphic->drawn_area(item.place) : Rect{};
+    return area.is_empty() ? Rect{} : item.place.transform.bounds(area);
+}
+
 std::vector<UiItem> list_ui() {
     std::vector<Layer> layers;
     for (const Canvas* canvas : Running<Canvas>::all()) {

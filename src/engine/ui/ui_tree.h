@@ -18,6 +18,9 @@ struct UiItem {
     Control* control() const;
 };
 
+/// Where the item's graphic draws, in screen pixels and whatever its colour: a text's lines, an image's picture as
+/// fitted in its rectangle, before any mask clips them. Empty when it has no running graphic, or an empty text.
+Rect drawn_rect(const UiItem& item);
 /// Every active UI object that is not scaled to nothing, in drawing order. Not to be kept while the scene changes.
 std::vector<UiItem> list_ui();
 /// The item whose control a touch at that point goes to, or null.
