@@ -91,12 +91,14 @@ std::uintmax_t size_or_zero(const fs::path& file) {
 }
 
 constexpr std::string_view scratch_prefix = ".settings-recovery-";
+/// What the system replaces by letters of its choice to make a new name.
+constexpr std::string_view scratch_unique_part = "XXXXXX";
 
 /// A private folder of a new name in `place`, removed with all it holds.
 class ScratchFolder {
 public:
     explicit ScratchFolder(const fs::path& place) {
-        std::string name = (place / fmt::format("{}XXXXXX", scratch_prefix)).string();
+        std::string name = (place / fmt::format("{}{}", scratch_prefix, scratch_unique_part)).string();
         if (!mkdtemp(name.data())) throw Error(fmt::format("cannot make {}: {}", name, std::strerror(errno)));
         path_ = name;
     }
@@ -116,7 +118,7 @@ private:
 bool is_scratch_folder(const fs::directory_entry& entry) {
     const std::string name = entry.path().filename().string();
     std::error_code ignored;
-    return name.starts_with(scratch_prefix) && name.size() == scratch_prefix.size() + 6 &&
+    return name.starts_with(scratch_prefix) && name.size() == scratch_prefix.size() + scratch_unique_part.size() &&
            entry.symlink_status(ignored).type() == fs::file_type::directory;
 }
 

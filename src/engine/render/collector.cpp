@@ -54,8 +54,11 @@ std::int64_t Collector::seek(SDL_RWops* stream, std::int64_t offset, int whence)
 std::size_t Collector::write(SDL_RWops* stream, const void* from, std::size_t size, std::size_t count) {
     Collector& collector = of(stream);
     // A short count is how a stream tells of a failure, and it unwinds nothing.
+    if (collector.has_failed_) {
+        SDL_SetError("an earlier write failed");
+        return 0;
+    }
     try {
-        if (collector.has_failed_) throw std::runtime_error("an earlier write failed");
         collector.put(from, size, count);
         return count;
     } catch (const std::exception& error) {
