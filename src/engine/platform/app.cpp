@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -21,11 +21,12 @@ namespace engine {
 namespace {
 
 constexpr std::size_t identifier_length = 32;
+/// Of the names that the system gives the machine, far longer than any.
+constexpr std::size_t longest_machine_name = 256;
 
-std::string first_line(const std::string& file, std::string fallback = "") {
-    std::string line;
-    std::ifstream stream(file);
-    return std::getline(stream, line) && !line.empty() ? line : std::move(fallback);
+std::string first_line(const std::string& file, std::size_t longest, std::string fallback = "") {
+    std::optional<std::string> line = read_first_line(file, longest);
+    return line && !line->empty() ? std::move(*line) : std::move(fallback);
 }
 
 std::string random_identifier() {
@@ -42,7 +43,8 @@ bool is_identifier(const std::string& text) {
 std::string installed_identifier(const std::string& data_folder) {
     if (data_folder.empty()) return random_identifier();
     const std::string file = data_folder + "/device_identifier";
-    std::string identifier = first_line(file);
+    // Anything longer than an identifier is not one, so a planted file costs no more than that to look at.
+    std::string identifier = first_line(file, identifier_length);
     if (!is_identifier(identifier)) {
         identifier = random_identifier();
         // Kept for this run even when it cannot be stored.
@@ -78,11 +80,11 @@ std::string App::device_identifier() const {
 }
 
 std::string App::device_manufacturer() const {
-    return first_line("/sys/class/dmi/id/sys_vendor", "unknown");
+    return first_line("/sys/class/dmi/id/sys_vendor", longest_machine_name, "unknown");
 }
 
 std::string App::device_model() const {
-    return first_line("/sys/class/dmi/id/product_name", "PC");
+    return first_line("/sys/class/dmi/id/product_name", longest_machine_name, "PC");
 }
 
 void App::open_link(std::string_view address) const {

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -89,19 +90,21 @@ std::uintmax_t size_or_zero(const fs::path& file) {
     return error ? 0 : size;
 }
 
-/// A private folder in the system's temporary one, removed with all it holds.
-class TemporaryFolder {
+constexpr std::string_view scratch_prefix = ".settings-recovery-";
+/// What the system replaces by letters of its choice to make a new name.
+constexpr std::string_view scratch_unique_part = "XXXXXX";
+
+/// A private folder of a new name in `place`, removed with all it holds.
+class ScratchFolder {
 public:
-    TemporaryFolder() {
-        std::error_code error;
-        std::string name = (fs::temp_directory_path(error) / "skarrow-dash-XXXXXX").string();
-        if (error) throw Error(fmt::format("no temporary folder: {}", error.message()));
+    explicit ScratchFolder(const fs::path& place) {
+        std::string name = (place / fmt::format("{}{}", scratch_prefix, scratch_unique_part)).string();
         if (!mkdtemp(name.data())) throw Error(fmt::format("cannot make {}: {}", name, std::strerror(errno)));
         path_ = name;
     }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() {
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
         std::error_code ignored;
         fs::remove_all(path_, ignored);
     }
@@ -112,6 +115,13 @@ private:
     fs::path path_;
 };
 
+bool is_scratch_folder(const fs::directory_entry& entry) {
+    const std::string name = entry.path().filename().string();
+    std::error_code ignored;
+    return name.starts_with(scratch_prefix) && name.size() == scratch_prefix.size() + scratch_unique_part.size() &&
+           entry.symlink_status(ignored).type() == fs::file_type::directory;
+}
+
 /// Copies the file and its side files into the folder, and lets SQLite play back the rollback journal there as it
 /// would on opening the file itself. Returns the copy.
 fs::path recovered_copy(const fs::path& file, const fs::path& folder) {
@@ -121,6 +131,10 @@ fs::path recovered_copy(const fs::path& file, const fs::path& folder) {
         if (size_or_zero(file.string() + suffix) == 0) continue;
         std::error_code error;
         fs::copy_file(file.string() + suffix, copy.string() + suffix, error);
+        // Playing the journal back writes the copy, even of a file that the game may only read.
+        if (!error)
+            fs::permissions(copy.string() + suffix, fs::perms::owner_read | fs::perms::owner_write,
+                            fs::perm_options::add, error);
         if (error) throw Error(fmt::format("cannot copy {} to recover it: {}", file.string(), error.message()));
     }
     const Connection connection = open(uri_of(copy), SQLITE_OPEN_READWRITE);
@@ -230,7 +244,7 @@ SettingMap read_in_place(const fs::path& file) {
     const Connection connection =
         open(uri_of(file) + (has_log ? "?vfs=unix-none" : "?immutable=1"), SQLITE_OPEN_READONLY);
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    execute(connection, "PRAGMA locking_mode=EXCLUSIVE");
+    execute(connection, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA temp_store=MEMORY");
 
     const Statement verdict = prepare(connection, "PRAGMA integrity_check(1)");
     if (!step(verdict) || text_at(verdict, 0) != "ok") throw DamagedDatabase("the file fails its integrity check");
@@ -247,19 +261,46 @@ void SettingsDatabase::Release::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-SettingMap SettingsDatabase::read(const fs::path& file) {
+SettingMap SettingsDatabase::read(const fs::path& file, const fs::path& scratch_place) {
     // A writer killed in rollback mode leaves a journal, which SQLite plays back into the file before reading it. That
     // is done on a copy, so that a file which is damaged all the same is set aside as it was.
     if (size_or_zero(file) == 0 || size_or_zero(file.string() + "-journal") == 0) return read_in_place(file);
-    const TemporaryFolder folder;
-    return read_in_place(recovered_copy(file, folder.path()));
+    std::vector<fs::path> places{scratch_place};
+    std::error_code no_temporary_folder;
+    // Which may have room when the disk of the progress has none.
+    if (fs::path temporary = fs::temp_directory_path(no_temporary_folder); !no_temporary_folder)
+        places.push_back(std::move(temporary));
+    std::string failures;
+    for (const fs::path& place : places) {
+        std::optional<ScratchFolder> folder;
+        fs::path copy;
+        try {
+            folder.emplace(place);
+            copy = recovered_copy(file, folder->path());
+        } catch (const DamagedDatabase&) {
+            throw;
+        } catch (const Error& error) {
+            failures += (failures.empty() ? "" : "; ") + std::string(error.what());
+            continue;
+        }
+        return read_in_place(copy);
+    }
+    throw Error(failures);
+}
+
+void SettingsDatabase::remove_leftovers(const fs::path& scratch_place) {
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(scratch_place, ignored))
+        // What a link leads to is not ours: only the link itself would go.
+        if (is_scratch_folder(entry)) fs::remove_all(entry.path(), ignored);
 }
 
 SettingsDatabase::SettingsDatabase(const fs::path& file) {
     // SQLite would open it all the same, and leave read-only side files that outlast the cause.
     if (faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) throw Error(std::strerror(errno));
     connection_ = open(uri_of(file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    execute(connection_, "PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL;"
+    // The settings are few, so what SQLite sorts or sets aside for a moment needs no temporary file.
+    execute(connection_, "PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL; PRAGMA temp_store=MEMORY;"
                          "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
     put_ = prepare(connection_, "INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)");
     remove_ = prepare(connection_, "DELETE FROM settings WHERE key = ?");

@@ -1,70 +1,18 @@
 #include "engine/render/pixmap.h"
 
 #include "engine/platform/files.h"
+#include "engine/render/collector.h"
 #include "engine/render/surface.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 namespace engine {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-/// A stream that collects what is written to it.
-class Collector {
-public:
-    Collector() : stream_(SDL_AllocRW()) {
-        if (!stream_) return;
-        stream_->type = SDL_RWOPS_UNKNOWN;
-        stream_->hidden.unknown.data1 = this;
-        stream_->size = [](SDL_RWops* stream) { return static_cast<Sint64>(of(stream).bytes.size()); };
-        stream_->seek = seek;
-        stream_->read = [](SDL_RWops* /*stream*/, void* /*into*/, std::size_t /*size*/, std::size_t /*count*/) {
-            return std::size_t{0};
-        };
-        stream_->write = write;
-        stream_->close = [](SDL_RWops* /*stream*/) { return 0; };
-    }
-    Collector(const Collector&) = delete;
-    Collector& operator=(const Collector&) = delete;
-    ~Collector() {
-        if (stream_) SDL_FreeRW(stream_);
-    }
-
-    /// None when it could not be made.
-    SDL_RWops* stream() const { return stream_; }
-
-    std::string bytes;
-
-private:
-    static Collector& of(SDL_RWops* stream) { return *static_cast<Collector*>(stream->hidden.unknown.data1); }
-
-    static Sint64 seek(SDL_RWops* stream, Sint64 offset, int whence) {
-        Collector& collector = of(stream);
-        const Sint64 base = whence == RW_SEEK_SET   ? 0
-                            : whence == RW_SEEK_CUR ? collector.at_
-                                                    : static_cast<Sint64>(collector.bytes.size());
-        if (base + offset < 0) return SDL_SetError("seek before the start");
-        collector.at_ = static_cast<std::size_t>(base + offset);
-        return base + offset;
-    }
-
-    static std::size_t write(SDL_RWops* stream, const void* from, std::size_t size, std::size_t count) {
-        Collector& collector = of(stream);
-        const std::size_t length = size * count;
-        if (collector.bytes.size() < collector.at_ + length) collector.bytes.resize(collector.at_ + length);
-        std::memcpy(collector.bytes.data() + collector.at_, from, length);
-        collector.at_ += length;
-        return count;
-    }
-
-    SDL_RWops* stream_;
-    std::size_t at_ = 0;
-};
 
 } // namespace
 
@@ -113,7 +61,9 @@ std::optional<std::string> Pixmap::png() const {
         SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
     Collector collector;
-    if (!surface || !collector.stream() || IMG_SavePNG_RW(surface.get(), collector.stream(), 0) != 0) return {};
+    if (!surface || !collector.stream() || IMG_SavePNG_RW(surface.get(), collector.stream(), 0) != 0 ||
+        collector.has_failed())
+        return {};
     return std::move(collector.bytes);
 }
 

@@ -2,6 +2,10 @@
 
 #include "support/engine_test.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <thread>
 
@@ -67,6 +71,39 @@ TEST_F(AppTest, ALinkInPlaceOfTheIdentifierFileIsReplacedNotWrittenThrough) {
     std::string line;
     std::getline(std::ifstream(kept), line);
     EXPECT_EQ(line, "not the game's");
+}
+
+/// What is planted holds an identifier of its own, which the game must not take up. The pipe is held open for writing
+/// and holds that line, so that a reader that waited on it or read it would return at once.
+TEST_F(AppTest, AnIdentifierFileThatIsNoPlainFileOfOneShortLineIsNotTakenUp) {
+    const std::string planted = "0123456789abcdef0123456789abcdef";
+    const fs::path file = folder_ / "device_identifier";
+    int pipe = -1;
+    const std::pair<const char*, std::function<void()>> plants[] = {
+        {"a pipe",
+         [&] {
+             ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+             pipe = open(file.c_str(), O_RDWR | O_NONBLOCK);
+             ASSERT_GE(pipe, 0);
+             ASSERT_EQ(write(pipe, (planted + '\n').data(), planted.size() + 1), planted.size() + 1);
+         }},
+        {"a link to a file",
+         [&] {
+             std::ofstream(folder_ / "kept") << planted << '\n';
+             fs::create_symlink(folder_ / "kept", file);
+         }},
+        {"a line too long", [&] { std::ofstream(file) << planted << std::string(1 << 20, ' ') << '\n'; }},
+    };
+    for (const auto& [name, plant] : plants) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder_);
+        fs::create_directory(folder_);
+        plant();
+        const std::string identifier = App(info_).device_identifier();
+        EXPECT_THAT(identifier, testing::MatchesRegex("[0-9a-f]{32}"));
+        EXPECT_NE(identifier, planted);
+    }
+    close(pipe);
 }
 
 } // namespace

@@ -357,6 +357,39 @@ TEST_F(SettingsTest, AFileLeftMidTransactionIsRolledBackOrElseKeptAsItWas) {
     }
 }
 
+TEST_F(SettingsTest, AJournalIsPlayedBackWithoutTheTemporaryFolderOrElseInIt) {
+    const char* usual = std::getenv("TMPDIR");
+    const std::string usual_temporary = usual ? usual : "";
+    const std::pair<const char*, std::function<void(bool)>> obstacles[] = {
+        {"no temporary folder",
+         [&](bool on) {
+             on || !usual ? void(setenv("TMPDIR", (folder_ / "missing").c_str(), 1))
+                          : void(setenv("TMPDIR", usual_temporary.c_str(), 1));
+             if (!on && !usual) unsetenv("TMPDIR");
+         }},
+        {"a data folder that cannot be written", [&](bool on) { set_writable(!on); }},
+    };
+    for (const auto& [name, obstruct] : obstacles) {
+        SCOPED_TRACE(name);
+        remove_all_files();
+        const LeftMidTransaction left = left_mid_transaction(folder_);
+        std::ofstream(file_, std::ios::binary) << left.file;
+        std::ofstream(file_.string() + "-journal", std::ios::binary) << left.journal;
+        obstruct(true);
+        {
+            std::optional<SettingsFile> file;
+            EXPECT_NO_THROW(file.emplace(folder_));
+            EXPECT_EQ(settings::get_int("coins", -1), 5);
+            EXPECT_EQ(settings::get_string("row 100"), old_row);
+        }
+        obstruct(false);
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename());
+        EXPECT_THAT(names, UnorderedElementsAre("settings.db", "settings.db-journal"));
+    }
+    EXPECT_THAT(log::take_notices(), IsEmpty());
+}
+
 TEST_F(SettingsTest, AFileThatIsALinkIsReadWithTheLogBesideWhatItLinksTo) {
     const fs::path target = folder_ / "elsewhere" / "progress.db";
     fs::create_directory(target.parent_path());
@@ -433,12 +466,85 @@ TEST_F(SettingsTest, ADamagedFileThatCannotBeMovedYetIsNotOverwritten) {
 }
 
 TEST_F(SettingsTest, ASecondCopyRefusesToStartAndDisturbsNothing) {
+    const fs::path being_written = folder_ / ".device_identifier.12-0.new";
     {
         const SettingsFile first(folder_);
         settings::set_int("coins", 5);
+        std::ofstream(being_written) << "unfinished";
         EXPECT_THAT([&] { SettingsFile second(folder_); }, ThrowsMessage<Error>(HasSubstr("already running")));
     }
+    EXPECT_TRUE(fs::exists(being_written));
     EXPECT_EQ(stored_coins(), 5);
+}
+
+TEST_F(SettingsTest, TwoDataFoldersThatShareAFileNeverPlayOnItTogether) {
+    const fs::path other = folder_ / "other";
+    const fs::path other_file = other / "settings.db";
+    const auto link = [&] { fs::create_symlink(file_, other_file); };
+    struct Share {
+        const char* name;
+        std::function<void()> share;
+        bool is_made_while_first_plays;
+        /// Of the second game as the first plays, and after it: none when it may then play on what the first left.
+        const char* refusal;
+        const char* refusal_after;
+    };
+    const Share shares[] = {
+        {"a link", link, false, "already running", nullptr},
+        {"a link made while the first plays", link, true, "already running", nullptr},
+        {"a link to a file not made yet", link, false, "already running", nullptr},
+        {"a hard link made while the first plays", [&] { fs::create_hard_link(file_, other_file); }, true,
+         "already running", "other names"},
+        {"a link in place of the log",
+         [&] {
+             {
+                 const SettingsFile own(other);
+                 settings::set_int("coins", 500);
+             }
+             fs::create_symlink(file_.string() + "-wal", other_file.string() + "-wal");
+         },
+         false, "is a link", "is a link"},
+    };
+    for (const Share& share : shares) {
+        SCOPED_TRACE(share.name);
+        remove_all_files();
+        fs::create_directory(other);
+        if (!share.is_made_while_first_plays) share.share();
+        {
+            SettingsFile first(folder_);
+            settings::set_int("coins", 20'000);
+            first.commit();
+            if (share.is_made_while_first_plays) share.share();
+            EXPECT_THAT([&] { SettingsFile second(other); }, ThrowsMessage<Error>(HasSubstr(share.refusal)));
+            EXPECT_EQ(settings::get_int("coins"), 20'000);
+            settings::set_int("coins", 10'000);
+        }
+        if (share.refusal_after) {
+            EXPECT_THAT([&] { SettingsFile second(other); }, ThrowsMessage<Error>(HasSubstr(share.refusal_after)));
+            fs::remove_all(other);
+        } else {
+            const SettingsFile second(other);
+            EXPECT_EQ(settings::get_int("coins"), 10'000);
+        }
+        EXPECT_EQ(stored_coins(), 10'000);
+    }
+    EXPECT_THAT(log::take_notices(), IsEmpty());
+}
+
+TEST_F(SettingsTest, WhatAKilledGameLeftUnfinishedIsClearedAwayAtTheStart) {
+    const fs::path outside = folder_ / "outside";
+    fs::create_directory(outside);
+    std::ofstream(outside / "kept") << "not the game's";
+    std::ofstream(folder_ / ".device_identifier.12-0.new") << "unfinished";
+    fs::create_directory(folder_ / ".settings-recovery-aBc123");
+    std::ofstream(folder_ / ".settings-recovery-aBc123" / "settings.db") << "a copy";
+    fs::create_directory_symlink(outside, folder_ / ".settings-recovery-dEf456");
+    { const SettingsFile file(folder_); }
+
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename());
+    EXPECT_THAT(names, UnorderedElementsAre(".settings-recovery-dEf456", "outside", "settings.db"));
+    EXPECT_EQ(bytes_of(outside / "kept"), "not the game's");
 }
 
 TEST_F(SettingsTest, AnUnreadableFileRefusesTheStartRatherThanBeReplaced) {
