@@ -131,7 +131,7 @@ void daily_reward_v2::update() {
     if (!home_GUI::Instance) return close();
     // The countdown has run out with the popup open: the next gift is here.
     const std::optional<DateTime> next = next_gift_time();
-    if (!is_available() && next && calendar::now() >= *next) {
+    if (!is_available() && next && calendar::utc_seconds() >= calendar::utc_seconds_of(*next)) {
         game_controller::gift_check_server_time(home_GUI::Instance);
         set_item_data();
     }
