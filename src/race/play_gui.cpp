@@ -11,6 +11,7 @@
 #include "core/sound_manager.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/foresight.h"
 #include "engine/ui/text.h"
 #include "home/shop_gui.h"
 #include "home/vip_controller.h"
@@ -111,6 +112,9 @@ void play_GUI::init() {
     game_controller::NO2_refill_for_VIP();
     init_or_refresh_NO2_btn();
     clear_all_effect();
+    // The hidden label holds the first cheer's word, so that it is painted ahead with the rest of the HUD.
+    draw_next_cheer();
+    cheer_txt->text = cheers.at(next_cheer - 1).word;
     if (loading_GUI_v1::Instance) loading_GUI_v1::Instance->close();
 }
 
@@ -188,14 +192,21 @@ void play_GUI::show_wing_effect(bool is_level_2) {
     clear_all_effect();
     take_goals_place();
     if (is_level_2) {
-        const Cheer& cheer = cheers.at(random_not_duplicate_for_wing(1, cheers.size()) - 1);
+        const Cheer& cheer = cheers.at(next_cheer - 1);
         SoundManager& sounds = *SoundManager::Instance;
         sounds.play_scale(sounds.*cheer.sound, 1);
         cheer_txt->text = cheer.word;
+        // The next cheer may cut this one short, so its word is made ahead while this one shows.
+        draw_next_cheer();
+        engine::Foresight::get().foresee_text(*cheer_txt, cheers.at(next_cheer - 1).word);
     }
     Object& level = is_level_2 ? *wing_level_2 : *wing_level_1;
     level.set_active(true);
     fade_out(level);
+}
+
+void play_GUI::draw_next_cheer() {
+    next_cheer = random_not_duplicate_for_wing(1, cheers.size());
 }
 
 int play_GUI::random_not_duplicate_for_wing(int min, int max) {

@@ -73,8 +73,12 @@ private:
 
     void reset_widgets();
     void punch_NO2_amount();
+    /// Each cheer is drawn a cheer ahead, so that its word can be made before it shows.
+    void draw_next_cheer();
 
     int last_random = 0;
+    /// In 1 to the number of cheers.
+    int next_cheer = 1;
 };
 
 } // namespace game

@@ -2,7 +2,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/foresight.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "support/engine_test.h"
+
+#include <fmt/core.h>
 
 namespace engine {
 namespace {
@@ -177,6 +180,69 @@ TEST_P(Foreseen, IsReadyWhenItIsShownLater) {
     later.show(root);
     Screen::get().capture();
     EXPECT_EQ(Screen::get().held_up_frames() == before, later.is_made && moment >= 1);
+}
+
+/// Gives its label an outline as it wakes, as the game's labels take their look.
+class WakesOutlined final : public Component {
+public:
+    static void describe(Schema<WakesOutlined>&) {}
+
+private:
+    void awake() override { look_as_if_awake(); }
+    void look_as_if_awake() override {
+        if (!get<Outline>()) object().add<Outline>().distance = {4, 4};
+    }
+};
+REGISTER_COMPONENT(WakesOutlined);
+
+/// Asks, as it updates, for its text to be made ahead in its label, once.
+class AsksForText final : public Component {
+public:
+    Ref<Text> label;
+    std::string text;
+
+    static void describe(Schema<AsksForText>& schema) {
+        schema.field("label", &AsksForText::label);
+        schema.field("text", &AsksForText::text);
+    }
+
+private:
+    void update() override {
+        if (!text.empty()) Foresight::get().foresee_text(*label, std::exchange(text, {}));
+    }
+};
+REGISTER_COMPONENT(AsksForText);
+
+// Made in the frame after the one that asks, which may show the label with its present text.
+TEST_F(EngineTest, ATextAskedForIsMadeAFrameLaterInTheLookThatItsLabelTakesAsItWakes) {
+    Screen::get().size = {480, 270};
+    const auto& glyphs_made = Screen::get().for_tests.glyphs_made;
+    const auto frame = [this] {
+        frames(1);
+        Screen::get().capture();
+    };
+    // Each in letters of its own, as the glyphs stay made.
+    for (const auto& [is_hidden, text] : {std::pair{true, "BC"}, {false, "DE"}}) {
+        Object& root = build(fmt::format("{{Canvas: , AsksForText: {{label: label}}, children: [{{name: label, active: "
+                                         "{}, size: [400, 100], Text: {{text: A, size: 80}}, WakesOutlined: }}]}}",
+                                         !is_hidden));
+        for (int count = 0; count < 30; ++count) frame();
+        Text& label = *root.find("label")->get<Text>();
+        const std::uint64_t before = glyphs_made();
+        root.get<AsksForText>()->text = text;
+        frame();
+        EXPECT_EQ(glyphs_made(), before) << is_hidden;
+        frame();
+        EXPECT_EQ(label.text, "A");
+
+        const std::uint64_t made = glyphs_made();
+        label.text = text;
+        label.object().set_active(true);
+        Screen::get().capture();
+        EXPECT_GT(made, before) << is_hidden;
+        EXPECT_EQ(glyphs_made(), made) << is_hidden;
+        destroy(root);
+    }
 }
 
 } // namespace

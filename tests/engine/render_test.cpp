@@ -8,6 +8,7 @@
 #include "engine/render/raster_cache.h"
 #include "engine/render/screen.h"
 #include "engine/render/text_layout.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_tree.h"
 #include "support/engine_test.h"
 
@@ -533,8 +534,14 @@ TEST_F(RenderTest, ScreenAndViewportPointsLeadBackToTheWorld) {
 }
 
 TEST_F(RenderTest, TextIsDrawnUntintedFromGlyphsInItsColourUnlessItFadesOrHasTooManyColours) {
-    build("{Canvas: , children: [{size: [1000, 800], Text: {text: I, size: 400, color: '#3080C0'}}]}");
+    Object& label = build("{Canvas: , children: [{size: [1000, 800], Text: {text: I, size: 400, color: '#3080C0'}}]}");
     EXPECT_EQ(colors_at({0, -100}), "38C 0F0 ");
+    // Fading, it is drawn from the glyphs that it showed at first, at its opacity.
+    const auto& glyphs_made = Screen::get().for_tests.glyphs_made;
+    const std::uint64_t made = glyphs_made();
+    label.child(0).get<Text>()->color.a = 0.6f;
+    EXPECT_EQ(colors_at({0, -100}), "1B7 0F0 ");
+    EXPECT_EQ(glyphs_made(), made);
 
     RasterCache rasters;
     GlyphAtlas glyphs;

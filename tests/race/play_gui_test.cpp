@@ -15,6 +15,8 @@
 #include "race/pause_gui.h"
 #include "race/play_gui.h"
 
+#include <set>
+
 namespace game {
 namespace {
 
@@ -108,7 +110,8 @@ TEST_F(HudTest, WhatTheRaceShowsOnlyLaterIsReadyBeforeItFirstShows) {
     EXPECT_EQ(engine::Screen::get().held_up_frames(), held_up);
 }
 
-// Hidden at first, they are made ahead in the look that their labels take as they show.
+// Hidden at first, they are made ahead in the look that their labels take as they show. So is each cheer, whose word
+// changes from one to the next.
 TEST_F(HudTest, AMessageMakesNoGlyphsInTheFrameThatFirstShowsIt) {
     race();
     draw_for(1.5);
@@ -128,6 +131,20 @@ TEST_F(HudTest, AMessageMakesNoGlyphsInTheFrameThatFirstShowsIt) {
         EXPECT_TRUE(play().shows(text));
         EXPECT_EQ(glyphs_made(), made) << text;
     }
+
+    // A moment apart, as one cheer may cut the last one short, until two words have shown.
+    std::set<std::string> words;
+    for (int cheer = 0; cheer < 20 && words.size() < 2; ++cheer) {
+        draw_for(0.1);
+        const std::uint64_t made = glyphs_made();
+        hud.show_wing_effect(true);
+        engine::Screen::get().capture();
+        const std::string word = hud.cheer_txt->text;
+        EXPECT_TRUE(play().shows(word));
+        EXPECT_EQ(glyphs_made(), made) << word;
+        words.insert(word);
+    }
+    EXPECT_EQ(words.size(), 2U);
 }
 
 TEST_F(HudTest, NothingOfTheLastRaceShowsInTheNext) {

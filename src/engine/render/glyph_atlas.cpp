@@ -40,10 +40,10 @@ Vec2 point(int x, int y) {
 } // namespace
 
 Color GlyphAtlas::color_for(Color color) {
-    if (color.a < 1) return {};
     const PackedColor packed = to_bytes(color);
-    if (std::find(colors_.begin(), colors_.end(), packed) != colors_.end()) return color;
-    if (colors_.size() == most_colors) return {};
+    if (std::find(colors_.begin(), colors_.end(), packed) != colors_.end()) return color.with_alpha(1);
+    // A text that fades would otherwise take a colour for each step.
+    if (color.a < 1 || colors_.size() == most_colors) return {};
     colors_.push_back(packed);
     return color;
 }

@@ -21,8 +21,9 @@ public:
         Rect area;
     };
 
-    /// The colour to find glyphs in for a text drawn in `color`: that colour when it is opaque and one of the first
-    /// few asked for, else white. The glyphs are then tinted by what is left, which is white for the former.
+    /// The opaque colour to find glyphs in for a text drawn in `color`: that colour made opaque when it is one of the
+    /// first few asked for opaque, else white. The glyphs are then tinted by what is left, which for the former is
+    /// white at the text's opacity, so that a text that fades keeps the glyphs that it showed at first.
     Color color_for(Color color);
     /// `stroke` widens the glyph by that many pixels on every side. `color` is one that `color_for` gave.
     const Glyph& find(char32_t character, int pixel_size, float stroke, Color color);

@@ -230,7 +230,7 @@ void Painter::text(const TextLayout& layout, const Affine& transform, const Rect
         is_at_rest ? Affine() : Affine{transform.x_axis * units_per_pixel, transform.y_axis * units_per_pixel, {}, {}};
 
     const Color glyph_color = glyphs_.color_for(style.color);
-    const Color tint = glyph_color == style.color ? Color() : style.color;
+    const Color tint = glyph_color == style.color.with_alpha(1) ? Color().with_alpha(style.color.a) : style.color;
 
     const float top_line = static_cast<float>(layout.lines.size() - 1) * TextLayout::line_height / 2;
     float baseline = area.center().y + (top_line - TextLayout::baseline_drop) * layout.font_size;

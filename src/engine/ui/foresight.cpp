@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_tree.h"
 
 namespace engine {
@@ -93,6 +94,24 @@ void foresee_as_shown(Object& hidden) {
     destroy(stand_in);
 }
 
+/// The label as it would show `text`, painted as a copy beside it in the look that it takes as it wakes.
+void foresee_with_text(Text& label, std::string text) {
+    Object& original = label.object();
+    Object& stand_in = stand_in_under(*original.parent(), original.name);
+    try {
+        Object& copy = clone(original, stand_in);
+        look_as_if_awake(copy, &original);
+        copy.get<Text>()->text = std::move(text);
+        foresee_alone(copy);
+    } catch (const Error&) {
+        // A component that was never registered cannot be copied; the label is painted as it stands.
+        std::swap(label.text, text);
+        foresee_alone(original);
+        std::swap(label.text, text);
+    }
+    destroy(stand_in);
+}
+
 /// Only the image itself: what lies under it shows as it would with its own picture.
 void paint_instead(Image& image, const Sprite& sprite) {
     const Sprite shown = std::exchange(image.sprite, sprite);
@@ -133,14 +152,24 @@ void Foresight::begin_scene() {
     age_ = 0;
     frames_to_gather_ = 0;
     for (auto& rank : jobs_) rank.clear();
+    asked_.clear();
     hidden_.clear();
     shown_.clear();
     templates_.clear();
 }
 
+void Foresight::foresee_text(Text& label, std::string text) {
+    asked_.push_back({.label = label, .text = std::move(text)});
+}
+
 void Foresight::step(double real_seconds) {
     age_ += real_seconds;
-    if (age_ < delay) return;
+    if (age_ >= delay) make_some();
+    // The frame that asked has done its work already; the next one has room for this.
+    for (Job& job : std::exchange(asked_, {})) jobs_[asked_rank].push_back(std::move(job));
+}
+
+void Foresight::make_some() {
     gather_shown_later();
     if (frames_to_gather_-- <= 0) {
         gather();
@@ -203,6 +232,8 @@ void Foresight::run(const Job& job) {
         if (!hidden->is_active()) foresee_as_shown(*hidden);
     } else if (const Ref<Image> image = job.image) {
         paint_instead(*image, job.sprite);
+    } else if (const Ref<Text> label = job.label) {
+        foresee_with_text(*label, job.text);
     } else if (const Ref<Object> parent = job.parent) {
         // A copy that never wakes touches nothing; it shows what the pictures will be, and goes.
         Object& stand_in = stand_in_under(*parent, job.shown_later.path());
