@@ -11,12 +11,12 @@
 #include "engine/content/scenes.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/text.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "home/shop_gui.h"
 #include "race/car_controller.h"
 #include "race/dev_screen_log.h"
+#include "race/finish_flag.h"
 #include "race/game_over_gui.h"
 #include "race/game_play_controller.h"
 #include "race/gauge.h"
@@ -119,6 +119,7 @@ Routine GameManager::begin_race() {
     co_await end_of_frame();
     player = find_with_tag("Car");
     if (!player) throw Error("the race has no object tagged \"Car\"");
+    stand_flags_clear_of_car();
     Started = true;
     play_GUI::Instance->apply_held_pedals();
     run(set_goal());
@@ -132,6 +133,12 @@ void GameManager::init_start_point() {
 
 void GameManager::init_finish_flag() {
     for (int flag = 0; flag < goal_stars() - 1; ++flag) flags()[flag]->set_active(false);
+}
+
+// The car stops dead where it wins, which must not be with a pole run through it.
+void GameManager::stand_flags_clear_of_car() const {
+    const float reach = drawn_reach(*player->parent(), player->position().xy());
+    for (const Ref<Object>& flag : flags()) flag->get<FinishFlag>()->stand_clear_of(reach);
 }
 
 Routine GameManager::set_goal() {
@@ -179,21 +186,9 @@ void GameManager::settle_distance() {
 
 void GameManager::check_finish_beat() {
     if (is_end_game()) return;
-    if (car_x() < target_distance() || !is_wholly_past(*flags()[goal_stars() - 1])) return;
+    if (car_x() < target_distance()) return;
     Finished = true;
     GameOver();
-}
-
-// The car stops where it wins, so it wins once all of it has left the flag behind: a car that stopped as its middle
-// reached the flag would stand behind the result with the pole run through it.
-bool GameManager::is_wholly_past(const Object& flag) const {
-    float rear = car_x();
-    for (const Ref<SpriteRenderer>& part : player->parent()->get_all_below<SpriteRenderer>())
-        rear = std::min(rear, part->bounds().min.x);
-    // The flag's foot is as wide on either side of the pole, and it is the flag's leftmost part.
-    const float pole = flag.position().x;
-    const float foot = pole - flag.get<SpriteRenderer>()->bounds().min.x;
-    return rear > pole + foot;
 }
 
 void GameManager::speed_calculate_beat() {

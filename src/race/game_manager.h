@@ -40,7 +40,7 @@ public:
     bool fuelFinished = false;
     /// A losing ending has begun.
     bool is_dead_finish_work = false;
-    /// In increasing order of x.
+    /// In increasing order of x, each with a `FinishFlag`.
     Ref<Object> finish_point_1_star;
     Ref<Object> finish_point_2_star;
     Ref<Object> finish_point_3_star;
@@ -69,8 +69,7 @@ public:
     static void set_level_stars(int level, int stars);
 
     bool is_end_game() const { return is_dead_finish_work || Finished; }
-    /// The x of the first flag whose star is not earned yet, or of the last flag. The run is won once all of the car
-    /// has passed it.
+    /// The x of the first flag whose star is not earned yet, or of the last flag. The run is won as the car reaches it.
     float target_distance() const;
     /// The number of flags behind the car.
     int stars_by_distance() const;
@@ -111,6 +110,8 @@ private:
     Routine begin_race();
     static void init_start_point();
     void init_finish_flag();
+    /// Stands the flags' pictures so far behind their finish points that the car stops clear of them.
+    void stand_flags_clear_of_car() const;
     Routine set_goal();
     int goal_stars() const;
     std::array<Ref<Object>, most_stars> flags() const;
@@ -120,7 +121,6 @@ private:
     void settle_distance();
     void speed_calculate_beat();
     void check_finish_beat();
-    bool is_wholly_past(const Object& flag) const;
 
     void GameOver();
     void dead_work(const std::string& reason_failed);

@@ -1,3 +1,7 @@
+#include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
+#include "race/finish_flag.h"
+#include "race/game_manager.h"
 #include "race/terrain/course_plan.h"
 #include "race/terrain/roadside.h"
 #include "race/terrain/rope_bridge.h"
@@ -137,6 +141,23 @@ TEST_P(CourseTest, TheCapFollowsTheRoadInFewerPiecesThanItHasColumns) {
     EXPECT_LE(farthest, 0.0101f);
     // So that a long straight road costs no more to build than any other.
     EXPECT_LE(longest, 64U);
+}
+
+// The race stands each flag behind its finish point, where the road need not be level, and the foot is flat.
+TEST_P(CourseTest, EachFlagStandsOnTheRoadWhereItIsDrawn) {
+    options.game.scene = fmt::format("Level{}", GetParam());
+    const GameManager& run = *(play().wait(1), GameManager::Instance);
+    for (const Ref<Object>& flag : {run.finish_point_1_star, run.finish_point_2_star, run.finish_point_3_star}) {
+        const Object& pole = *flag->get<FinishFlag>()->pole;
+        const Rect drawn = pole.get<SpriteRenderer>()->bounds();
+        for (const float x : {drawn.min.x, pole.position().x, drawn.max.x}) {
+            SCOPED_TRACE(fmt::format("the flag at {} m, its foot at {} m", flag->position().x, x));
+            const float below = cast_ray({x, GameManager::HIGH_OF_SPAWN}, {0, -1}, 100).point.y - pole.position().y;
+            // Nowhere above the road, and in the grass by no more than its blades.
+            EXPECT_GE(below, -0.005f);
+            EXPECT_LE(below, 0.15f);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, CourseTest, testing::Range(0, maps_in_content()));
