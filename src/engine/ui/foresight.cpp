@@ -5,9 +5,12 @@
 #include "engine/scene/running.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tree.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -69,6 +72,13 @@ void look_as_if_awake(Object& copy, const Object* original = nullptr) {
         look_as_if_awake(*children[index], original ? original->child_list()[index].get() : nullptr);
 }
 
+/// Whether anything in the subtree has woken, as it does when it is first shown.
+bool has_woken(const Object& object) {
+    for (const auto& component : object.component_list())
+        if (component->is_awake()) return true;
+    return std::ranges::any_of(object.child_list(), [](const auto& child) { return has_woken(*child); });
+}
+
 /// An inactive object under `parent` that fills it, so that a copy under it is laid out as under `parent` itself and
 /// never wakes.
 Object& stand_in_under(Object& parent, const std::string& name) {
@@ -82,6 +92,9 @@ Object& stand_in_under(Object& parent, const std::string& name) {
 /// The pictures of an inactive part of the UI, as it will look once it is shown. It is painted as a copy beside it,
 /// since its own components have not woken to give it their look, and the game is not to see them take it early.
 void foresee_as_shown(Object& hidden) {
+    // One that has been shown has its look already, and copying a large panel would cost the frame that hides it.
+    if (has_woken(hidden)) return foresee_ui(hidden);
+    const EffectsAhead with_effects;
     Object& stand_in = stand_in_under(*hidden.parent(), hidden.name);
     try {
         Object& copy = clone(hidden, stand_in);
@@ -97,6 +110,7 @@ void foresee_as_shown(Object& hidden) {
 /// The label as it would show `text`, painted as a copy beside it in the look that it takes as it wakes.
 void foresee_with_text(Text& label, std::string text) {
     Object& original = label.object();
+    const EffectsAhead with_effects;
     Object& stand_in = stand_in_under(*original.parent(), original.name);
     try {
         Object& copy = clone(original, stand_in);
@@ -235,7 +249,9 @@ void Foresight::run(const Job& job) {
     } else if (const Ref<Text> label = job.label) {
         foresee_with_text(*label, job.text);
     } else if (const Ref<Object> parent = job.parent) {
-        // A copy that never wakes touches nothing; it shows what the pictures will be, and goes.
+        // A copy that never wakes touches nothing; it shows what the pictures will be, and goes. Its effects are left
+        // out: dialogs are many and large, and their outlines would fill the glyph atlas ahead of what the screen
+        // needs, so that a panel shown later makes every glyph on the screen again.
         Object& stand_in = stand_in_under(*parent, job.shown_later.path());
         Object& shown = instantiate(job.shown_later, stand_in);
         look_as_if_awake(shown);

@@ -50,13 +50,28 @@ public:
 /// A shadow on every side. On a text it is a round stroke, a twelfth of the font size wide for a distance of 1.
 class Outline final : public Shadow {};
 
-/// The effects that a graphic is drawn with: those running on its object, or for a graphic painted ahead, those that
-/// will run once it is shown. Each may be null.
+/// The effects that a graphic is drawn with: those running on its object, or for a graphic painted ahead while an
+/// `EffectsAhead` lives, those that will run once it is shown. Each may be null.
 struct GraphicEffects {
     const Shadow* shadow = nullptr;
     const Outline* outline = nullptr;
 
     explicit GraphicEffects(const Graphic& graphic);
+};
+
+/// For as long as it lives, what is painted ahead is painted with the effects that will run on it once it is shown, so
+/// that the glyphs of a label's outline are made before it shows. Painting is on the main thread.
+class EffectsAhead {
+public:
+    EffectsAhead() { ++depth_; }
+    ~EffectsAhead() { --depth_; }
+    EffectsAhead(const EffectsAhead&) = delete;
+    EffectsAhead& operator=(const EffectsAhead&) = delete;
+
+    static bool is_on() { return depth_ > 0; }
+
+private:
+    static inline int depth_ = 0;
 };
 
 } // namespace engine
