@@ -33,7 +33,10 @@ void GameTest::draw_for(double seconds) {
 }
 
 bool GameTest::is_seen(Object& part) {
+    // Counted in frames, a picture made anew on the spare threads lands in the first frame rather than between the two.
+    Screen::get().for_tests.awaits_pictures_made_ahead = true;
     const auto& capture = Screen::get().capture;
+    capture();
     const Pixmap shown = capture();
     part.set_active(false);
     const Pixmap hidden = capture();
