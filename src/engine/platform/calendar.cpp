@@ -9,14 +9,20 @@
 namespace engine {
 namespace {
 
-/// The start of the minute in seconds since 1970, as if the wall clock were UTC.
-std::time_t minute_start(const DateTime& time) {
+/// Its parts down to the minute.
+std::tm minute_parts(const DateTime& time) {
     std::tm parts{};
     parts.tm_year = time.year - 1900;
     parts.tm_mon = time.month - 1;
     parts.tm_mday = time.day;
     parts.tm_hour = time.hour;
     parts.tm_min = time.minute;
+    return parts;
+}
+
+/// The start of the minute in seconds since 1970, as if the wall clock were UTC.
+std::time_t minute_start(const DateTime& time) {
+    std::tm parts = minute_parts(time);
     return timegm(&parts);
 }
 
@@ -73,12 +79,7 @@ DateTime local_time(double utc_seconds) {
 }
 
 double utc_seconds_of(const DateTime& local) {
-    std::tm parts{};
-    parts.tm_year = local.year - 1900;
-    parts.tm_mon = local.month - 1;
-    parts.tm_mday = local.day;
-    parts.tm_hour = local.hour;
-    parts.tm_min = local.minute;
+    std::tm parts = minute_parts(local);
     parts.tm_isdst = -1;
     return static_cast<double>(std::mktime(&parts)) + local.second;
 }
